@@ -1,0 +1,16 @@
+#pragma once
+
+#include "drawing.h"
+#include "rasteriser.h"
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+
+namespace art {
+
+/// Writes a group's PNG into `folder` (a marker has none) and returns its entry for the drawing's index.
+nlohmann::ordered_json BakePicture(const Drawing& drawing, const Group& group, const Rasteriser& rasteriser,
+                                   const std::filesystem::path& folder);
+
+} // namespace art
