@@ -1,0 +1,74 @@
+#include "engine/platform/files.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OpenFile {
+public:
+    OpenFile(fs::path path, int flags) : _path(std::move(path)), _handle(open(_path.c_str(), flags | O_CLOEXEC, 0666)) {
+        Check(_handle, "cannot open ");
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile() { close(_handle); }
+
+    std::string ReadAll() const {
+        std::string bytes;
+        std::array<char, 16384> block{};
+        while (const std::size_t count = Check(read(_handle, block.data(), block.size()), "cannot read ")) {
+            bytes.append(block.data(), count);
+        }
+        return bytes;
+    }
+
+    void WriteAll(std::string_view bytes) const {
+        while (!bytes.empty()) {
+            bytes.remove_prefix(Check(write(_handle, bytes.data(), bytes.size()), "cannot write "));
+        }
+        Check(fsync(_handle), "cannot write ");
+    }
+
+    // Not every file system can lock or sync a folder, and the file is still replaced whole without either.
+    void TryLock() const { flock(_handle, LOCK_EX); }
+    void TrySync() const { fsync(_handle); }
+
+private:
+    std::size_t Check(ssize_t result, const char* failure) const {
+        if (result < 0) {
+            const int error = errno;
+            throw std::system_error(error, std::generic_category(), failure + _path.string());
+        }
+        return static_cast<std::size_t>(result);
+    }
+
+    fs::path _path;
+    int _handle;
+};
+
+} // namespace
+
+std::string ReadFile(const fs::path& file) { return OpenFile(file, O_RDONLY).ReadAll(); }
+
+void WriteFile(const fs::path& file, std::string_view bytes) {
+    const fs::path folderPath = fs::absolute(file).parent_path();
+    fs::create_directories(folderPath);
+    const OpenFile folder(folderPath, O_RDONLY | O_DIRECTORY);
+    folder.TryLock(); // Two running games would otherwise write the same draft.
+
+    const fs::path draft = file.string() + ".new";
+    OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
+    fs::rename(draft, file);
+    folder.TrySync();
+}
+
+} // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+/// Ints, floats and strings under text keys, kept between runs in one file. A key holds one value: reading it as
+/// another type gives the fallback.
+class Store {
+public:
+    using Value = std::variant<int, float, std::string>;
+    /// Told of every write; the value is null when the key was deleted.
+    using Observer = std::function<void(std::string_view key, const Value* value)>;
+
+    /// Loads the file if there is one. A file that cannot be read is set aside, and the store starts empty.
+    explicit Store(std::filesystem::path file);
+
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+    void Set(std::string_view key, Value value);
+
+    bool HasKey(std::string_view key) const { return _values.contains(key); }
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    /// Replaces the file atomically if anything has changed. On failure the values stay for the next attempt.
+    bool Save();
+
+    /// What went wrong in loading or in the latest save; empty if nothing did.
+    const std::string& Problem() const { return _problem; }
+
+    void Observe(Observer observer) { _observer = std::move(observer); }
+
+private:
+    template <typename T> T Get(std::string_view key, T fallback) const;
+    void Load();
+    void SetUnreadableFileAside();
+
+    std::filesystem::path _file;
+    std::map<std::string, Value, std::less<>> _values;
+    Observer _observer;
+    std::string _problem;
+    bool _changed = false;
+    bool _fileIsUnreadable = false;
+};
+
+/// A value as it would be written in a log.
+std::string ToString(const Store::Value& value);
+
+} // namespace engine
