@@ -16,7 +16,8 @@ struct Cell {
     int y;
 };
 
-template <typename Visit> void ForNeighbours(const Bitmap& bitmap, Cell cell, Visit visit) {
+template <typename Visit>
+void ForNeighbours(const Bitmap& bitmap, Cell cell, Visit visit) {
     for (int y = cell.y - 1; y <= cell.y + 1; ++y) {
         for (int x = cell.x - 1; x <= cell.x + 1; ++x) {
             if (bitmap.Contains(x, y)) {
@@ -26,7 +27,7 @@ template <typename Visit> void ForNeighbours(const Bitmap& bitmap, Cell cell, Vi
     }
 }
 
-} // namespace
+}  // namespace
 
 PixelBox PaintedBox(const Bitmap& bitmap) {
     int left = bitmap.width;
@@ -115,10 +116,10 @@ void WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {
     image.width = static_cast<png_uint_32>(bitmap.width);
     image.height = static_cast<png_uint_32>(bitmap.height);
     image.format = PNG_FORMAT_RGBA;
-    image.flags = PNG_IMAGE_FLAG_FAST; // Unfiltered rows: quicker to write, and quicker for the game to load.
+    image.flags = PNG_IMAGE_FLAG_FAST;  // Unfiltered rows: quicker to write, and quicker for the game to load.
     if (png_image_write_to_file(&image, file.c_str(), 0, bitmap.pixels.data(), 0, nullptr) == 0) {
         throw std::runtime_error(fmt::format("cannot write {}: {}", file.string(), image.message));
     }
 }
 
-} // namespace art
+}  // namespace art

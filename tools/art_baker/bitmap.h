@@ -48,4 +48,4 @@ void BleedColour(Bitmap& bitmap);
 
 void WritePng(const Bitmap& bitmap, const std::filesystem::path& file);
 
-} // namespace art
+}  // namespace art

@@ -32,9 +32,8 @@ std::vector<double> ParseNumbers(std::string_view text) {
 }
 
 bool IsPictureName(std::string_view id) {
-    return !id.empty() && std::ranges::all_of(id, [](unsigned char c) {
-        return std::isalnum(c) != 0 || c == '_' || c == '-';
-    });
+    return !id.empty() &&
+           std::ranges::all_of(id, [](unsigned char c) { return std::isalnum(c) != 0 || c == '_' || c == '-'; });
 }
 
 class Parser {
@@ -53,7 +52,6 @@ public:
         if (!viewBox) {
             Fail(root, "the root element needs a viewBox");
         }
-        drawing.viewBox = *viewBox;
 
         const double scale = ReadScale(root, 1);
         const auto children = root.children("g");
@@ -77,11 +75,15 @@ public:
         const bool isPuppet = std::ranges::any_of(drawing.groups, [](const Group& g) { return !g.parent.empty(); });
         drawing.origin = ReadPoint(root, "data-origin").value_or(isPuppet ? Point{} : viewBox->Centre());
 
-        // With no size of its own, the drawing takes that of the viewport, and one unit is one pixel.
-        root.remove_attribute("width");
-        root.remove_attribute("height");
+        for (const auto& [name, value] : {std::pair{"x", viewBox->x}, std::pair{"y", viewBox->y},
+                                          std::pair{"width", viewBox->width}, std::pair{"height", viewBox->height}}) {
+            root.remove_attribute(name);
+            root.append_attribute(name) = value;
+        }
+        root.remove_attribute("overflow");
+        root.append_attribute("overflow") = "visible";
         std::ostringstream svg;
-        document.save(svg, "", pugi::format_raw);
+        root.print(svg, "", pugi::format_raw);
         drawing.svg = std::move(svg).str();
         return drawing;
     }
@@ -188,8 +190,10 @@ private:
     const std::string& _text;
 };
 
-} // namespace
+}  // namespace
 
-Drawing ParseDrawing(const std::string& fileName, const std::string& text) { return Parser(fileName, text).Parse(); }
+Drawing ParseDrawing(const std::string& fileName, const std::string& text) {
+    return Parser(fileName, text).Parse();
+}
 
-} // namespace art
+}  // namespace art

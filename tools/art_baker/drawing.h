@@ -13,8 +13,8 @@ namespace art {
 /// translation already applied.
 struct Group {
     std::string id;
-    std::string layer; ///< Selects this group in `Drawing::svg`.
-    std::string where; ///< "file:line", for messages.
+    std::string layer;  ///< Selects this group in `Drawing::svg`.
+    std::string where;  ///< "file:line", for messages.
     std::string parent;
     bool hidden = false;
     double scale = 1;
@@ -28,8 +28,7 @@ struct Group {
 
 /// An SVG file with its `data-` attributes read and checked.
 struct Drawing {
-    std::string svg;
-    Box viewBox;
+    std::string svg;  ///< The root element, set up to keep its coordinates and clip nothing when nested in another.
     Point origin;
     std::vector<Group> groups;
 };
@@ -37,4 +36,4 @@ struct Drawing {
 /// Throws std::runtime_error, naming file and line, when the text breaks the conventions.
 Drawing ParseDrawing(const std::string& fileName, const std::string& text);
 
-} // namespace art
+}  // namespace art

@@ -7,8 +7,12 @@ struct Point {
     double y = 0;
 };
 
-inline Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-inline Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
+inline Point operator+(Point a, Point b) {
+    return {a.x + b.x, a.y + b.y};
+}
+inline Point operator-(Point a, Point b) {
+    return {a.x - b.x, a.y - b.y};
+}
 
 struct Box {
     double x = 0;
@@ -19,4 +23,4 @@ struct Box {
     Point Centre() const { return {x + width / 2, y + height / 2}; }
 };
 
-} // namespace art
+}  // namespace art

@@ -28,7 +28,9 @@ struct Job {
     std::vector<nlohmann::ordered_json> entries;
 };
 
-void Report(const std::string& message) { fmt::print(stderr, "art_baker: {}\n", message); }
+void Report(const std::string& message) {
+    fmt::print(stderr, "art_baker: {}\n", message);
+}
 
 std::map<std::string, fs::path> FindDrawings(const fs::path& content) {
     std::map<std::string, fs::path> files;
@@ -56,17 +58,11 @@ void BakeGroups(std::list<Job>& jobs) {
 
     std::atomic<std::size_t> nextTask = 0;
     const auto work = [&] {
-        const Job* loaded = nullptr;
-        std::unique_ptr<Rasteriser> rasteriser;
         for (std::size_t task = nextTask++; task < tasks.size(); task = nextTask++) {
             const auto [job, index] = tasks[task];
             const Group& group = job->drawing.groups[index];
             try {
-                if (loaded != job) {
-                    rasteriser = std::make_unique<Rasteriser>(job->drawing);
-                    loaded = job;
-                }
-                job->entries[index] = BakePicture(job->drawing, group, *rasteriser, job->folder);
+                job->entries[index] = BakePicture(job->drawing, group, job->folder);
             } catch (const std::exception& error) {
                 Report(fmt::format("{}: {}", group.where, error.what()));
             }
@@ -111,8 +107,8 @@ bool Bake(const fs::path& content, const OutputFolder& output) {
     return succeeded;
 }
 
-} // namespace
-} // namespace art
+}  // namespace
+}  // namespace art
 
 int main(int argc, char** argv) {
     try {

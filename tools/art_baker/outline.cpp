@@ -14,7 +14,9 @@ using Polygon = std::vector<Point>;
 constexpr double MainPieceShare = 0.8;
 constexpr double TolerancePixels = 1;
 
-double Cross(Point a, Point b) { return a.x * b.y - a.y * b.x; }
+double Cross(Point a, Point b) {
+    return a.x * b.y - a.y * b.x;
+}
 
 double Area(const Polygon& polygon) {
     double twice = 0;
@@ -142,11 +144,11 @@ Polygon Simplify(const Polygon& polygon, std::size_t maxPoints) {
     return simple;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Point> TraceOutline(const Bitmap& bitmap, std::size_t maxPoints) {
     const Polygon outline = Silhouette(bitmap).Outline();
     return outline.empty() ? outline : Simplify(outline, maxPoints);
 }
 
-} // namespace art
+}  // namespace art

@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise this whenever the same drawing would bake to something else.
-constexpr int FormatVersion = 1;
+constexpr int FormatVersion = 2;
 constexpr const char* FingerprintFile = ".fingerprint";
 constexpr const char* CachedIndexFile = "index.json";
 
@@ -41,7 +41,7 @@ void SharePictures(const fs::path& from, const fs::path& to) {
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string ReadFile(const fs::path& file) {
     const std::ifstream stream(file, std::ios::binary);
@@ -120,4 +120,4 @@ void OutputFolder::RemoveAllBut(const std::set<std::string>& stems) const {
     }
 }
 
-} // namespace art
+}  // namespace art

@@ -36,4 +36,4 @@ private:
     std::filesystem::path _cache;
 };
 
-} // namespace art
+}  // namespace art

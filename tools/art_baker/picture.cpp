@@ -1,6 +1,7 @@
 #include "picture.h"
 
 #include "outline.h"
+#include "rasteriser.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,7 +14,7 @@ using Json = nlohmann::ordered_json;
 constexpr double DrawingPixelsPerUnit = 108;
 constexpr int MaxSide = 4096;
 constexpr int Margin = 1;
-constexpr int Slack = 4; ///< Pixels painted around a group's extent, for anti-aliasing and rounding.
+constexpr int Slack = 4;  ///< Pixels painted around a group's extent, for anti-aliasing and rounding.
 constexpr std::size_t MaxOutlinePoints = 24;
 
 /// A bitmap and the area of the drawing that it shows.
@@ -34,14 +35,14 @@ double ScaleToFit(double wanted, Box area, int side) {
     return std::min(wanted, side / std::max(area.width, area.height));
 }
 
-Raster PaintExactly(const Rasteriser& rasteriser, const Group& group, Box area) {
+Raster PaintExactly(const Drawing& drawing, const Group& group, Box area) {
     const double scale = ScaleToFit(group.scale, area, MaxSide);
     const auto pixels = [scale](double length) { return std::max(1, static_cast<int>(std::lround(length * scale))); };
-    return {rasteriser.Paint(group, area, pixels(area.width), pixels(area.height)), area,
+    return {PaintGroup(drawing, group, area, pixels(area.width), pixels(area.height)), area,
             pixels(area.width) / area.width};
 }
 
-Raster PaintTrimmed(const Rasteriser& rasteriser, const Group& group, Box extent) {
+Raster PaintTrimmed(const Drawing& drawing, const Group& group, Box extent) {
     const double scale = ScaleToFit(group.scale, extent, MaxSide - 2 * (Slack + Margin + 1));
     // Every picture is painted on the drawing's own pixel grid, so that neighbouring pictures meet exactly.
     const double left = std::floor(extent.x * scale) - Slack;
@@ -51,7 +52,7 @@ Raster PaintTrimmed(const Rasteriser& rasteriser, const Group& group, Box extent
     };
     const PixelBox canvas{0, 0, static_cast<int>(std::ceil(extent.width * scale)) + 2 * Slack,
                           static_cast<int>(std::ceil(extent.height * scale)) + 2 * Slack};
-    const Bitmap bitmap = rasteriser.Paint(group, toArea(canvas), canvas.width, canvas.height);
+    const Bitmap bitmap = PaintGroup(drawing, group, toArea(canvas), canvas.width, canvas.height);
 
     const PixelBox painted = PaintedBox(bitmap);
     if (painted.width == 0) {
@@ -62,34 +63,39 @@ Raster PaintTrimmed(const Rasteriser& rasteriser, const Group& group, Box extent
     return {Crop(bitmap, kept), toArea(kept), scale};
 }
 
-Raster Paint(const Rasteriser& rasteriser, const Group& group) {
+Raster Paint(const Drawing& drawing, const Group& group) {
     if (group.bounds) {
-        return PaintExactly(rasteriser, group, *group.bounds);
+        return PaintExactly(drawing, group, *group.bounds);
     }
-    const Box extent = rasteriser.Extent(group);
+    const Box extent = MeasureGroup(drawing, group);
     if (extent.width <= 0 || extent.height <= 0) {
         return {};
     }
-    Raster raster = PaintTrimmed(rasteriser, group, extent);
+    Raster raster = PaintTrimmed(drawing, group, extent);
     // Clipped-away shapes can make a group seem too large for its scale; now its true size is known.
     if (!raster.bitmap.pixels.empty() && raster.scale < group.scale) {
-        raster = PaintTrimmed(rasteriser, group, raster.area);
+        raster = PaintTrimmed(drawing, group, raster.area);
     }
     return raster;
 }
 
 /// Keeps the index readable; adding zero turns -0 into 0.
-double Rounded(double value) { return std::round(value * 1e4) / 1e4 + 0.0; }
+double Rounded(double value) {
+    return std::round(value * 1e4) / 1e4 + 0.0;
+}
 
-Json ToJson(Point point) { return {Rounded(point.x), Rounded(point.y)}; }
+Json ToJson(Point point) {
+    return {Rounded(point.x), Rounded(point.y)};
+}
 
-Json ToWorld(Point offset) { return ToJson({offset.x / DrawingPixelsPerUnit, -offset.y / DrawingPixelsPerUnit}); }
+Json ToWorld(Point offset) {
+    return ToJson({offset.x / DrawingPixelsPerUnit, -offset.y / DrawingPixelsPerUnit});
+}
 
-} // namespace
+}  // namespace
 
-Json BakePicture(const Drawing& drawing, const Group& group, const Rasteriser& rasteriser,
-                 const std::filesystem::path& folder) {
-    Raster raster = Paint(rasteriser, group);
+Json BakePicture(const Drawing& drawing, const Group& group, const std::filesystem::path& folder) {
+    Raster raster = Paint(drawing, group);
     const bool isMarker = raster.bitmap.pixels.empty();
     const Point pivot = group.pivot.value_or(isMarker ? group.translation : raster.area.Centre());
 
@@ -124,4 +130,4 @@ Json BakePicture(const Drawing& drawing, const Group& group, const Rasteriser& r
     return entry;
 }
 
-} // namespace art
+}  // namespace art

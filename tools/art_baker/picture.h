@@ -1,7 +1,6 @@
 #pragma once
 
 #include "drawing.h"
-#include "rasteriser.h"
 
 #include <nlohmann/json.hpp>
 
@@ -10,7 +9,6 @@
 namespace art {
 
 /// Writes a group's PNG into `folder` (a marker has none) and returns its entry for the drawing's index.
-nlohmann::ordered_json BakePicture(const Drawing& drawing, const Group& group, const Rasteriser& rasteriser,
-                                   const std::filesystem::path& folder);
+nlohmann::ordered_json BakePicture(const Drawing& drawing, const Group& group, const std::filesystem::path& folder);
 
-} // namespace art
+}  // namespace art

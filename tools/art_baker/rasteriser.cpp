@@ -1,9 +1,11 @@
 #include "rasteriser.h"
 
 #include <cairo.h>
+#include <fmt/format.h>
 #include <librsvg/rsvg.h>
 
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 
 namespace art {
@@ -32,42 +34,42 @@ Pixel FromCairo(Pixel stored) {
     return {channel(16), channel(8), channel(0), static_cast<std::uint8_t>(alpha)};
 }
 
-} // namespace
+using Handle = std::unique_ptr<RsvgHandle, decltype(&g_object_unref)>;
 
-struct Rasteriser::Document {
-    std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle{nullptr, g_object_unref};
-    RsvgRectangle viewport{};
-};
-
-Rasteriser::Rasteriser(const Drawing& drawing) : _document(std::make_unique<Document>()) {
+/// The view is chosen in the document and not by a cairo transform: librsvg blends translucent shapes on a surface
+/// that covers only the document's viewport.
+Handle Load(const Drawing& drawing, Box view) {
+    const std::string svg = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}" preserveAspectRatio="none">{}</svg>)", view.x,
+        view.y, view.width, view.height, drawing.svg);
     GError* error = nullptr;
-    const auto* data = reinterpret_cast<const guint8*>(drawing.svg.data());
-    _document->handle.reset(rsvg_handle_new_from_data(data, drawing.svg.size(), &error));
+    Handle handle(rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),
+                  g_object_unref);
     ThrowIfSet(error);
-    _document->viewport = {drawing.viewBox.x, drawing.viewBox.y, drawing.viewBox.width, drawing.viewBox.height};
+    return handle;
 }
 
-Rasteriser::~Rasteriser() = default;
+}  // namespace
 
-Box Rasteriser::Extent(const Group& group) const {
-    GError* error = nullptr;
+Box MeasureGroup(const Drawing& drawing, const Group& group) {
+    const Handle handle = Load(drawing, {0, 0, 1, 1});
+    const RsvgRectangle viewport{0, 0, 1, 1};
     RsvgRectangle ink{};
-    rsvg_handle_get_geometry_for_layer(_document->handle.get(), group.layer.c_str(), &_document->viewport, &ink,
-                                       nullptr, &error);
+    GError* error = nullptr;
+    rsvg_handle_get_geometry_for_layer(handle.get(), group.layer.c_str(), &viewport, &ink, nullptr, &error);
     ThrowIfSet(error);
     return {ink.x, ink.y, ink.width, ink.height};
 }
 
-Bitmap Rasteriser::Paint(const Group& group, Box area, int width, int height) const {
+Bitmap PaintGroup(const Drawing& drawing, const Group& group, Box area, int width, int height) {
+    const Handle handle = Load(drawing, area);
     Bitmap bitmap(width, height);
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(bitmap.pixels.data()), CAIRO_FORMAT_ARGB32, width, height, width * 4);
     cairo_t* context = cairo_create(surface);
-    cairo_scale(context, width / area.width, height / area.height);
-    cairo_translate(context, -area.x, -area.y);
-
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
     GError* error = nullptr;
-    rsvg_handle_render_layer(_document->handle.get(), context, group.layer.c_str(), &_document->viewport, &error);
+    rsvg_handle_render_layer(handle.get(), context, group.layer.c_str(), &viewport, &error);
     cairo_destroy(context);
     cairo_surface_destroy(surface);
     ThrowIfSet(error);
@@ -78,4 +80,4 @@ Bitmap Rasteriser::Paint(const Group& group, Box area, int width, int height) co
     return bitmap;
 }
 
-} // namespace art
+}  // namespace art

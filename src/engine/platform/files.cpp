@@ -55,15 +55,17 @@ private:
     int _handle;
 };
 
-} // namespace
+}  // namespace
 
-std::string ReadFile(const fs::path& file) { return OpenFile(file, O_RDONLY).ReadAll(); }
+std::string ReadFile(const fs::path& file) {
+    return OpenFile(file, O_RDONLY).ReadAll();
+}
 
 void WriteFile(const fs::path& file, std::string_view bytes) {
     const fs::path folderPath = fs::absolute(file).parent_path();
     fs::create_directories(folderPath);
     const OpenFile folder(folderPath, O_RDONLY | O_DIRECTORY);
-    folder.TryLock(); // Two running games would otherwise write the same draft.
+    folder.TryLock();  // Two running games would otherwise write the same draft.
 
     const fs::path draft = file.string() + ".new";
     OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
@@ -71,4 +73,4 @@ void WriteFile(const fs::path& file, std::string_view bytes) {
     folder.TrySync();
 }
 
-} // namespace engine
+}  // namespace engine

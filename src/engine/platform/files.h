@@ -13,4 +13,4 @@ std::string ReadFile(const std::filesystem::path& file);
 /// bytes or all of the new. Throws std::system_error.
 void WriteFile(const std::filesystem::path& file, std::string_view bytes);
 
-} // namespace engine
+}  // namespace engine

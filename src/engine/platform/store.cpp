@@ -21,13 +21,13 @@ Store::Value FromJson(const Json& json) {
     if (json.is_number_float()) {
         return json.get<float>();
     }
-    if (json.is_null()) { // JSON's only way to write a float that is not finite.
+    if (json.is_null()) {  // JSON's only way to write a float that is not finite.
         return std::numeric_limits<float>::quiet_NaN();
     }
     return json.get<std::string>();
 }
 
-} // namespace
+}  // namespace
 
 Store::Store(fs::path file) : _file(std::move(file)) {
     try {
@@ -40,15 +40,20 @@ Store::Store(fs::path file) : _file(std::move(file)) {
     }
 }
 
-template <typename T> T Store::Get(std::string_view key, T fallback) const {
+template <typename T>
+T Store::Get(std::string_view key, T fallback) const {
     const auto found = _values.find(key);
     const T* value = found == _values.end() ? nullptr : std::get_if<T>(&found->second);
     return value != nullptr ? *value : fallback;
 }
 
-int Store::GetInt(std::string_view key, int fallback) const { return Get(key, fallback); }
+int Store::GetInt(std::string_view key, int fallback) const {
+    return Get(key, fallback);
+}
 
-float Store::GetFloat(std::string_view key, float fallback) const { return Get(key, fallback); }
+float Store::GetFloat(std::string_view key, float fallback) const {
+    return Get(key, fallback);
+}
 
 std::string Store::GetString(std::string_view key, std::string_view fallback) const {
     return Get(key, std::string(fallback));
@@ -127,4 +132,4 @@ std::string ToString(const Store::Value& value) {
     return std::visit([](const auto& held) { return fmt::format("{}", held); }, value);
 }
 
-} // namespace engine
+}  // namespace engine

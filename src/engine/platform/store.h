@@ -42,7 +42,8 @@ public:
     void Observe(Observer observer) { _observer = std::move(observer); }
 
 private:
-    template <typename T> T Get(std::string_view key, T fallback) const;
+    template <typename T>
+    T Get(std::string_view key, T fallback) const;
     void Load();
     void SetUnreadableFileAside();
 
@@ -57,4 +58,4 @@ private:
 /// A value as it would be written in a log.
 std::string ToString(const Store::Value& value);
 
-} // namespace engine
+}  // namespace engine

@@ -84,7 +84,7 @@ TEST_F(StoreTest, PlaysOnInAReadOnlyFolderAndSavesOnceItCan) {
     const auto setReadOnly = [&](bool readOnly) {
         ASSERT_EQ(seteuid(user), 0);
         fs::permissions(file.parent_path(), readOnly ? fs::perms{0555} : fs::perms{0755});
-        ASSERT_EQ(seteuid(readOnly && user == 0 ? nobody : user), 0); // Permissions do not bind root.
+        ASSERT_EQ(seteuid(readOnly && user == 0 ? nobody : user), 0);  // Permissions do not bind root.
     };
 
     setReadOnly(true);
@@ -137,5 +137,5 @@ TEST_F(StoreTest, AKillDuringASaveLeavesTheOldStoreOrTheNew) {
     }
 }
 
-} // namespace
-} // namespace engine
+}  // namespace
+}  // namespace engine
