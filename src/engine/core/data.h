@@ -1,0 +1,75 @@
+// A parsed YAML document whose every node knows where it was written.
+#pragma once
+
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// A fault in a content or settings file. The message begins with file and line.
+class ContentError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// An immutable node, cheap to copy: nothing, a scalar, a list or an ordered map.
+class Data {
+public:
+    struct Entry;
+
+    Data() = default;
+    static Data Parse(std::string_view yaml, const std::string& sourceName);
+    static Data Load(const std::string& file);
+    /// Nodes made by code; faults in them are reported at `place`.
+    static Data Scalar(std::string text, const Data& place = {});
+    static Data Map(std::vector<Entry> entries, const Data& place = {});
+
+    explicit operator bool() const { return IsScalar() || IsList() || IsMap(); }
+    bool IsScalar() const;
+    bool IsList() const;
+    bool IsMap() const;
+
+    /// These three fail for a node of another kind; nothing counts as an empty list or map.
+    const std::string& Text() const;
+    const std::vector<Data>& Items() const;
+    const std::vector<Entry>& Entries() const;
+
+    bool Has(std::string_view key) const;
+    /// The map's value, or nothing.
+    Data operator[](std::string_view key) const;
+    Data Required(std::string_view key) const;
+    /// Fails when the map has a key that is not listed.
+    void AllowOnly(std::initializer_list<std::string_view> keys) const;
+
+    /// The value as any type that has a `Codec` (see scene/codec.h).
+    template <class T>
+    T As() const;
+    template <class T>
+    T Or(T fallback) const {
+        return *this ? As<T>() : fallback;
+    }
+
+    /// This map with `overrides` laid over it, map by map. A key that this map lacks is a fault.
+    Data OverlaidWith(const Data& overrides) const;
+
+    /// "file:line".
+    std::string Where() const;
+    [[noreturn]] void Fail(std::string_view message) const;
+
+private:
+    struct Node;
+    friend struct DataReader;
+
+    std::shared_ptr<const Node> _node;
+};
+
+struct Data::Entry {
+    std::string key;
+    Data value;
+};
+
+}  // namespace engine

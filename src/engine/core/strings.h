@@ -1,0 +1,22 @@
+// Small text operations that depend on no locale.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+/// The number that is the whole of `text`, blanks at the ends aside.
+std::optional<int> ParseInt(std::string_view text);
+std::optional<float> ParseFloat(std::string_view text);
+
+/// Lowers Latin letters only.
+std::string ToLower(std::string_view text);
+/// `text` without any of `characters` at its ends.
+std::string_view Trim(std::string_view text, std::string_view characters = " \t\r\n");
+/// Keeps empty pieces.
+std::vector<std::string> Split(std::string_view text, char separator);
+
+}  // namespace engine
