@@ -31,4 +31,4 @@ private:
     std::filesystem::path _path;
 };
 
-} // namespace support
+}  // namespace support
