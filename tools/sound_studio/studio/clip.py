@@ -1,0 +1,55 @@
+"""What a clip is, and where its sources and its Ogg file live."""
+
+import hashlib
+from dataclasses import dataclass
+from pathlib import Path
+from typing import Callable
+
+import numpy as np
+
+CONTENT = Path(__file__).resolve().parents[3] / "content"
+SOURCES = CONTENT / "sound_sources"
+RESOURCES = CONTENT / "resources"
+SHARED_FOLDER = "Sounds/NonLanguage"
+
+
+@dataclass(frozen=True)
+class Group:
+    """Clips that are levelled alike."""
+
+    name: str
+    loudness: float  # dB, as audio.loudness measures it
+    quality: int  # Vorbis quality
+
+
+VOICE = Group("voice", -18, 3)
+MUSIC = Group("music", -17, 4)
+EFFECT = Group("effect", -21, 5)
+BACKGROUND = Group("background", -24, 8)
+TICK = Group("tick", -27, 5)
+
+
+@dataclass(frozen=True)
+class Clip:
+    resource: str  # the path that the game asks for
+    group: Group
+    render: Callable[[Path], np.ndarray]  # given an empty scratch folder
+    recipe: str  # everything that the sound depends on
+    description: str
+    loops: bool = False
+    seconds: tuple[float, float] = (0.03, 8.0)  # the shortest and longest that the game can use
+    english: str | None = None  # the words that a listener should hear
+
+    @property
+    def file(self):
+        return RESOURCES / f"{self.resource}.ogg"
+
+    @property
+    def fingerprint(self):
+        made_from = repr((self.recipe, self.group, self.loops)) + code_of("audio")
+        return hashlib.sha256(made_from.encode()).hexdigest()[:16]
+
+
+def code_of(*modules):
+    """The text of studio modules, for the recipes of the clips that they shape."""
+    return "".join(Path(__file__).with_name(f"{name}.py").read_text("utf-8") for name in modules)
