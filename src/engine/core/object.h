@@ -40,6 +40,8 @@ public:
     static std::size_t LivingCount();
 
 protected:
+    friend class Lifecycle;
+
     /// Makes every handle test false ahead of the destructor.
     void Expire();
 

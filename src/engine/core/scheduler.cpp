@@ -78,7 +78,10 @@ void Scheduler::Run(Pass pass) {
     auto& all = routines->all;
     // Those started during the pass have had their step.
     for (std::size_t i = 0, count = all.size(); i < count; ++i) Resume(*all[i], pass);
-    if (pass == Pass::EndOfFrame) routines->Sweep();
+}
+
+void Scheduler::Sweep() {
+    routines->Sweep();
 }
 
 std::size_t Scheduler::RunningCount() {

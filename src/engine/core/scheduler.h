@@ -44,6 +44,8 @@ public:
     static RoutineHandle Start(const Object& host, Routine routine);
     /// Resumes, in the order of starting, the routines whose wait is over.
     static void Run(Pass pass);
+    /// Frees the routines that have ended. Not while one is running.
+    static void Sweep();
     static std::size_t RunningCount();
 
 private:

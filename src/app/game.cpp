@@ -1,0 +1,42 @@
+#include "app/game.h"
+
+#include "ads_devtools/register.h"
+#include "counter/register.h"
+#include "dayflow/register.h"
+#include "delivery/register.h"
+#include "engine/application.h"
+#include "engine/core/resources.h"
+#include "extenders/register.h"
+#include "framework/register.h"
+#include "services/register.h"
+#include "space/register.h"
+
+namespace app {
+
+using namespace engine;
+
+EngineOptions DefaultOptions() {
+    return {.assetFolder = FindAssetFolder("bluvo-post"), .version = BLUVO_VERSION};
+}
+
+void SetFirstScene(EngineOptions& options, const std::string& scene) {
+    options.settings.push_back(Data::Map({{"first_scene_name", Data::Scalar(scene)}}));
+}
+
+std::string RegisterGame() {
+    Registry& registry = Registry::Current();
+    RegisterServices(registry);
+    RegisterExtenders(registry);
+    RegisterFramework(registry);
+    RegisterDayFlow(registry);
+    RegisterCounter(registry);
+    RegisterDelivery(registry);
+    RegisterSpace(registry);
+    RegisterAdsAndDevTools(registry);
+
+    const std::string first = Application::Settings().Required("first_scene_name").Text();
+    Resources::LoadScene(first);
+    return Resources::HasScene("InitScene") ? "InitScene" : first;
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#include <chrono>
+#include <cstdlib>
+#include <random>
+
+#include "app/command_line.h"
+#include "app/game.h"
+#include "engine/window_loop.h"
+
+namespace {
+
+std::string UserDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') return data + std::string("/bluvo-post");
+    if (const char* home = std::getenv("HOME")) return home + std::string("/.local/share/bluvo-post");
+    throw std::runtime_error("there is no home folder to keep progress in; give --data-dir");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace std::chrono;
+
+    engine::EngineOptions options = app::DefaultOptions();
+    options.seed = std::random_device()();
+    options.startTime = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+
+    app::CommandLine commandLine("bluvo-post", "A postal worker's day, for children of two to six.", options);
+    commandLine.Add("--fullscreen", "", "fill the screen", [&](auto&) { options.fullScreen = true; });
+    commandLine.AddSize("--window", "the size of the window");
+
+    return commandLine.Run(argc, argv, [&] {
+        if (options.dataFolder.empty()) options.dataFolder = UserDataFolder();
+        engine::Engine engine(options);
+        engine::PlayInWindow(engine, "Bluvo Post", options.assetFolder + "/art/app_icon/icon.png", app::RegisterGame());
+        return 0;
+    });
+}

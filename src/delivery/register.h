@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+class Registry;
+}
+
+/// Registers this layer's components and start-up hooks.
+void RegisterDelivery(engine::Registry& registry);

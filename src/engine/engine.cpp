@@ -1,0 +1,164 @@
+#include "engine/engine.h"
+
+#include <filesystem>
+
+#include "engine/application.h"
+#include "engine/core/clock.h"
+#include "engine/core/frame.h"
+#include "engine/core/random.h"
+#include "engine/core/resources.h"
+#include "engine/input/input.h"
+#include "engine/register.h"
+#include "engine/render/drawing.h"
+#include "engine/render/picture.h"
+#include "engine/render/screen.h"
+#include "engine/scene/lifecycle.h"
+#include "engine/scene/stage.h"
+
+namespace engine {
+namespace {
+
+struct Run {
+    EngineOptions options;
+    Data settings;
+    std::string fontFolder;
+    std::optional<Store> store;
+    bool developer = false;
+    bool quitting = false;
+};
+RunState<Run> run;
+
+void Raise(const Event<>& event) {
+    for (const auto& listener : event.Listeners()) Guarded(listener);
+}
+
+void Raise(Phase phase) {
+    Guarded(OnPhase(phase));
+}
+
+void OpenStore() {
+    Store& store = run->store.emplace(std::filesystem::path(run->options.dataFolder) / "store");
+    if (!store.Problem().empty()) Log::Warning("{}", store.Problem());
+    store.Observe([](std::string_view key, const Store::Value* value) {
+        Trace::Emit("store", std::string(key), value ? ToString(*value) : "(deleted)");
+    });
+}
+
+}  // namespace
+
+Engine::Engine(EngineOptions given) {
+    const EngineOptions& options = run->options = std::move(given);
+    Resources::Mount(options.assetFolder + "/content");
+    for (const std::string& folder : options.extraContent) Resources::Mount(folder);
+    Picture::SetFolder(options.assetFolder + "/art");
+    run->fontFolder = options.assetFolder + "/fonts";
+
+    run->settings = Resources::LoadData("ProjectSettings");
+    for (const Data& overrides : options.settings) run->settings = run->settings.OverlaidWith(overrides);
+    run->developer = run->settings["developer"].Or(false);
+
+    Screen::SetResolution(options.width, options.height, options.fullScreen);
+    Random::Global() = Generator(options.seed);
+    Time::SetUnixMilliseconds(options.startTime);
+    OpenStore();
+    RegisterEngine(Registry::Current());
+    Stage::SceneLoaded += &RequestPictureRefresh;
+}
+
+Engine::~Engine() {
+    run->quitting = true;
+    Lifecycle::NotifyQuit();
+    Raise(Application::Quitting.Get());
+    Stage::UnloadAll();
+    SavePrefs();
+}
+
+void Engine::Start(const std::string& scene) {
+    Resources::LoadScene(scene);
+    Raise(Registry::Current().BeforeFirstScene);
+    Stage::LoadNow(scene, LoadMode::Single, true);
+    Raise(Registry::Current().AfterFirstScene);
+}
+
+void Engine::Tick(float seconds, const std::function<void()>& draw) {
+    Time::BeginFrame(seconds);
+    Input::Latch();
+    Raise(Phase::Outside);
+    Stage::RunRequests();
+    Lifecycle::RunStarts();
+    Raise(Phase::Pointer);
+    while (Time::NextFixedStep()) {
+        Lifecycle::RunFixedUpdates();
+        Raise(Phase::Physics);
+        Scheduler::Run(Scheduler::Pass::FixedStep);
+    }
+    Raise(Phase::Presses);
+    Lifecycle::RunUpdates();
+    Scheduler::Run(Scheduler::Pass::Frame);
+    Raise(Phase::Tweens);
+    Raise(Phase::Animation);
+    Lifecycle::RunLateUpdates();
+    Raise(Phase::Layout);
+    if (draw) draw();
+    Scheduler::Run(Scheduler::Pass::EndOfFrame);
+    Lifecycle::EndFrame();
+    Raise(Phase::End);
+}
+
+void Engine::SetPaused(bool paused) {
+    if (paused == std::exchange(_paused, paused)) return;
+    Lifecycle::NotifyPause(paused);
+    Guarded([&] { Application::Paused(paused); });
+    if (paused) SavePrefs();
+}
+
+void Engine::SetFocused(bool focused) {
+    if (focused == std::exchange(_focused, focused)) return;
+    if (!focused) Input::Send({InputEvent::Kind::FocusLost});
+    Lifecycle::NotifyFocus(focused);
+    Guarded([&] { Application::Focused(focused); });
+}
+
+std::string FindAssetFolder(const std::string& installedName) {
+    const auto programFolder = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    const auto beside = programFolder / "data";
+    return std::filesystem::exists(beside / "content") ? beside : programFolder.parent_path() / "share" / installedName;
+}
+
+const Data& Application::Settings() {
+    return run->settings;
+}
+
+bool Application::IsDeveloper() {
+    return run->developer;
+}
+
+const std::string& Application::Version() {
+    return run->options.version;
+}
+
+const std::string& Application::DataFolder() {
+    return run->options.dataFolder;
+}
+
+const std::string& Application::FontFolder() {
+    return run->fontFolder;
+}
+
+void Application::Quit() {
+    run->quitting = true;
+}
+
+bool Application::IsQuitting() {
+    return run->quitting;
+}
+
+Store& Prefs() {
+    return run->store.value();
+}
+
+void SavePrefs() {
+    if (!Prefs().Save()) Log::Warning("{}", Prefs().Problem());
+}
+
+}  // namespace engine

@@ -1,0 +1,81 @@
+#include "engine/render/bitmap.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+#include "engine/core/resources.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+std::size_t Offset(const Bitmap& bitmap, int x, int y) {
+    return (static_cast<std::size_t>(y) * bitmap.width + x) * 4;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Color fill) : width(width), height(height), rgba(Offset(*this, 0, height)) {
+    if (fill == Color::Clear()) return;
+    const std::uint8_t pixel[] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+    for (std::size_t i = 0; i < rgba.size(); i += 4) std::memcpy(&rgba[i], pixel, 4);
+}
+
+std::optional<Bitmap> Bitmap::Load(const std::string& file) {
+    const auto bytes = ReadWholeFile(file);
+    return bytes ? Decode(*bytes) : std::nullopt;
+}
+
+std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // not safe to race
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), &SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) return std::nullopt;
+    Bitmap bitmap(surface->w, surface->h);
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < bitmap.height; ++y, row += surface->pitch) {
+        std::memcpy(&bitmap.rgba[Offset(bitmap, 0, y)], row, Offset(bitmap, 0, 1));
+    }
+    return bitmap;
+}
+
+bool Bitmap::SavePng(const std::string& file) const {
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height, 32,
+                                                             width * 4, SDL_PIXELFORMAT_RGBA32),
+                          &SDL_FreeSurface);
+    return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
+}
+
+Color Bitmap::At(int x, int y) const {
+    const auto channel = [&](int i) { return static_cast<float>(rgba.at(Offset(*this, x, y) + i)) / 255; };
+    return {channel(0), channel(1), channel(2), channel(3)};
+}
+
+void Bitmap::Set(int x, int y, Color color) {
+    std::size_t offset = Offset(*this, x, y);
+    for (const float channel : {color.r, color.g, color.b, color.a}) rgba.at(offset++) = ToByte(channel);
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half((width + 1) / 2, (height + 1) / 2);
+    std::uint8_t* out = half.rgba.data();
+    for (int y = 0; y < height; y += 2) {
+        const std::uint8_t* upper = &rgba[Offset(*this, 0, y)];
+        const std::uint8_t* lower = &rgba[Offset(*this, 0, std::min(y + 1, height - 1))];
+        for (int x = 0; x < width; x += 2) {
+            const int left = x * 4;
+            const int right = std::min(x + 1, width - 1) * 4;
+            for (int c = 0; c < 4; ++c) {
+                *out++ = (upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c] + 2) / 4;
+            }
+        }
+    }
+    return half;
+}
+
+}  // namespace engine

@@ -1,0 +1,116 @@
+#include "engine/render/window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/render/drawing.h"
+#include "engine/render/painter.h"
+
+namespace engine {
+namespace {
+
+int openSession = 0;
+int lastSession = 0;
+
+struct Display {
+    Vec2 size{1280, 720};
+    float density = 1;
+    bool fullScreen = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+
+    void Open(const std::string& title, Uint32 flags) {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, RoundToInt(size.x),
+                                      RoundToInt(size.y), flags | SDL_WINDOW_OPENGL);
+        }
+        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
+        openSession = ++lastSession;
+    }
+
+    ~Display() {
+        openSession = 0;
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_Quit();
+    }
+};
+RunState<Display> display;
+
+}  // namespace
+
+void Window::Open(const std::string& title, const std::string& iconFile) {
+    const Uint32 mode = display->fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    display->Open(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | mode);
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER")) {
+        throw std::runtime_error("cannot open a window: there is no display");
+    }
+    SDL_SetWindowMinimumSize(display->window, 320, 240);
+    SDL_RenderSetVSync(display->renderer, 1);
+    if (SDL_Surface* icon = IMG_Load(iconFile.c_str())) {
+        SDL_SetWindowIcon(display->window, icon);
+        SDL_FreeSurface(icon);
+    }
+    ReadSize();
+}
+
+SDL_Renderer* Window::Device() {
+    if (!display->renderer) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        display->Open({}, SDL_WINDOW_HIDDEN);
+    }
+    return display->renderer;
+}
+
+SDL_Window* Window::Handle() {
+    return display->window;
+}
+
+int Window::Session() {
+    return openSession;
+}
+
+void Window::ReadSize() {
+    int width = 0, height = 0, units = 0;
+    SDL_GetRendererOutputSize(display->renderer, &width, &height);
+    SDL_GetWindowSize(display->window, &units, nullptr);
+    if (width <= 0 || height <= 0 || units <= 0) return;
+    display->size = {static_cast<float>(width), static_cast<float>(height)};
+    display->density = display->size.x / static_cast<float>(units);
+}
+
+float Window::Density() {
+    return display->density;
+}
+
+void Window::Present() {
+    SDL_RenderPresent(Device());
+}
+
+Vec2 Screen::Size() {
+    return display->size;
+}
+
+bool Screen::IsFullScreen() {
+    return display->fullScreen;
+}
+
+void Screen::SetResolution(int width, int height, bool fullScreen) {
+    display->size = {static_cast<float>(std::max(width, 1)), static_cast<float>(std::max(height, 1))};
+    display->fullScreen = fullScreen;
+    if (!display->window) return;
+    SDL_SetWindowFullscreen(display->window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    const Vec2 units = display->size / display->density;
+    if (!fullScreen) SDL_SetWindowSize(display->window, RoundToInt(units.x), RoundToInt(units.y));
+    Window::ReadSize();
+}
+
+bool Screen::Capture(const std::string& file, int scale) {
+    return DrawToBitmap(scale).SavePng(file);
+}
+
+}  // namespace engine
