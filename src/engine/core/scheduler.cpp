@@ -58,6 +58,14 @@ Wait RoutineHandle::AsWait() const {
     return Until([handle = *this] { return handle.IsFinished(); });
 }
 
+RoutineRunner::RoutineRunner(Routine routine)
+    : _running(std::make_shared<RunningRoutine>(RunningRoutine{std::move(routine), Id(), &typeid(RoutineRunner)})) {}
+
+bool RoutineRunner::Advance() {
+    Scheduler::Resume(*_running, Scheduler::Pass::Frame);
+    return _running->IsRunning();
+}
+
 RoutineHandle Scheduler::Start(const Object& host, Routine routine) {
     RoutineHandle handle = Add(host, std::move(routine));
     Begin(handle);

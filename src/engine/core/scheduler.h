@@ -36,6 +36,18 @@ private:
     std::shared_ptr<RunningRoutine> _running;
 };
 
+/// Runs one routine outside the frame loop, as the test driver's players do between frames.
+class RoutineRunner : public Object {
+public:
+    explicit RoutineRunner(Routine routine);
+
+    /// Resumes the routine if its wait is over. False once it has ended.
+    bool Advance();
+
+private:
+    std::shared_ptr<RunningRoutine> _running;
+};
+
 class Scheduler {
 public:
     enum class Pass { Frame, FixedStep, EndOfFrame };
@@ -50,6 +62,7 @@ public:
 
 private:
     friend class Component;
+    friend class RoutineRunner;
 
     /// For a host that must know the handle before the first step runs.
     static RoutineHandle Add(const Object& host, Routine routine);

@@ -91,6 +91,12 @@ void Window::Present() {
     SDL_RenderPresent(Device());
 }
 
+void Window::Finish() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(Device(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
 Vec2 Screen::Size() {
     return display->size;
 }

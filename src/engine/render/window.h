@@ -25,6 +25,8 @@ public:
     /// Pixels for each unit of the window system's coordinates: more than 1 on a high-density display.
     static float Density();
     static void Present();
+    /// Waits until the device has drawn all that it was given.
+    static void Finish();
 };
 
 }  // namespace engine

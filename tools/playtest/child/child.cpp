@@ -1,0 +1,33 @@
+#include "playtest/child/child.h"
+
+namespace playtest {
+namespace {
+
+Lessons AllLessons() {
+    Lessons lessons;
+    return lessons;
+}
+
+/// The scene that others may lie on top of.
+Ref<Scene> HostScene() {
+    const auto loaded = Stage::Loaded();
+    return loaded.size() > 1 ? loaded[1] : nullptr;
+}
+
+}  // namespace
+
+Routine Child() {
+    const Lessons lessons = AllLessons();
+    for (;;) {
+        const Ref<Scene> scene = HostScene();
+        const auto lesson = scene ? lessons.find(scene->Name()) : lessons.end();
+        RoutineRunner playing(lesson == lessons.end() ? Routine() : lesson->second());
+        do {
+            playing.Advance();
+            co_await NextFrame();
+        } while (scene);
+        Release();
+    }
+}
+
+}  // namespace playtest
