@@ -41,7 +41,8 @@ void CommandLine::AddSize(std::string name, std::string help) {
 
 void CommandLine::Parse(const std::vector<std::string>& arguments) {
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
-        const auto option = std::find_if(_options.begin(), _options.end(), [&](auto& o) { return o.name == *argument; });
+        const auto option =
+            std::find_if(_options.begin(), _options.end(), [&](auto& o) { return o.name == *argument; });
         if (option == _options.end()) throw std::invalid_argument("unknown option \"" + *argument + "\"; try --help");
         if (!option->valueName.empty() && ++argument == arguments.end()) {
             throw std::invalid_argument(option->name + " needs " + option->valueName);

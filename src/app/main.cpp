@@ -9,7 +9,8 @@
 namespace {
 
 std::string UserDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') return data + std::string("/bluvo-post");
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
+        return data + std::string("/bluvo-post");
     if (const char* home = std::getenv("HOME")) return home + std::string("/.local/share/bluvo-post");
     throw std::runtime_error("there is no home folder to keep progress in; give --data-dir");
 }

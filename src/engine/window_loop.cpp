@@ -28,16 +28,20 @@ Key ToKey(SDL_Scancode code, SDL_Keycode symbol) {
     if (symbol >= SDLK_0 && symbol <= SDLK_9) return after(Key::Digit0, symbol - SDLK_0);
     if (symbol >= SDLK_F1 && symbol <= SDLK_F12) return after(Key::F1, symbol - SDLK_F1);
     static constexpr std::pair<SDL_Keycode, Key> Others[] = {
-        {SDLK_ESCAPE, Key::Escape},   {SDLK_AC_BACK, Key::Escape}, {SDLK_RETURN, Key::Return},
-        {SDLK_KP_ENTER, Key::Return}, {SDLK_SPACE, Key::Space},    {SDLK_BACKSPACE, Key::Backspace},
-        {SDLK_DELETE, Key::Delete},   {SDLK_TAB, Key::Tab},        {SDLK_HOME, Key::Home},
-        {SDLK_END, Key::End},         {SDLK_PAGEUP, Key::PageUp},  {SDLK_PAGEDOWN, Key::PageDown},
-        {SDLK_LEFT, Key::Left},       {SDLK_RIGHT, Key::Right},    {SDLK_UP, Key::Up},
-        {SDLK_DOWN, Key::Down},       {SDLK_LSHIFT, Key::Shift},   {SDLK_RSHIFT, Key::Shift},
-        {SDLK_LCTRL, Key::Control},   {SDLK_RCTRL, Key::Control},  {SDLK_LALT, Key::Alt},
-        {SDLK_RALT, Key::Alt},        {SDLK_PLUS, Key::Plus},      {SDLK_KP_PLUS, Key::Plus},
-        {SDLK_MINUS, Key::Minus},     {SDLK_KP_MINUS, Key::Minus}, {SDLK_EQUALS, Key::Equals},
-        {SDLK_BACKQUOTE, Key::BackQuote},
+        {SDLK_ESCAPE, Key::Escape}, {SDLK_AC_BACK, Key::Escape},
+        {SDLK_RETURN, Key::Return}, {SDLK_KP_ENTER, Key::Return},
+        {SDLK_SPACE, Key::Space},   {SDLK_BACKSPACE, Key::Backspace},
+        {SDLK_DELETE, Key::Delete}, {SDLK_TAB, Key::Tab},
+        {SDLK_HOME, Key::Home},     {SDLK_END, Key::End},
+        {SDLK_PAGEUP, Key::PageUp}, {SDLK_PAGEDOWN, Key::PageDown},
+        {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},
+        {SDLK_UP, Key::Up},         {SDLK_DOWN, Key::Down},
+        {SDLK_LSHIFT, Key::Shift},  {SDLK_RSHIFT, Key::Shift},
+        {SDLK_LCTRL, Key::Control}, {SDLK_RCTRL, Key::Control},
+        {SDLK_LALT, Key::Alt},      {SDLK_RALT, Key::Alt},
+        {SDLK_PLUS, Key::Plus},     {SDLK_KP_PLUS, Key::Plus},
+        {SDLK_MINUS, Key::Minus},   {SDLK_KP_MINUS, Key::Minus},
+        {SDLK_EQUALS, Key::Equals}, {SDLK_BACKQUOTE, Key::BackQuote},
     };
     for (const auto& [known, key] : Others) {
         if (known == symbol) return key;

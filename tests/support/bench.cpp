@@ -7,7 +7,8 @@ namespace {
 
 playtest::SessionOptions WithTestContent(playtest::SessionOptions options) {
     options.engine.assetFolder = FindAssetFolder({});
-    options.engine.extraContent.insert(options.engine.extraContent.begin(), options.engine.assetFolder + "/test_content");
+    options.engine.extraContent.insert(options.engine.extraContent.begin(),
+                                       options.engine.assetFolder + "/test_content");
     return options;
 }
 

@@ -66,7 +66,8 @@ void Describe(app::CommandLine& line, Plan& plan) {
     line.Add("--tasks", "N", "stop when this many tasks have ended", [&](auto& n) { plan.tasks = Whole(n, 1); });
     line.Add("--days", "N", "stop when this many days have passed", [&](auto& n) { plan.days = Whole(n, 1); });
     line.Add("--shots", "DIR", "write screenshots here", [&](auto& folder) { plan.shotsFolder = folder; });
-    line.Add("--every", "SECONDS", "between screenshots (default: 1)", [&](auto& n) { plan.shotSeconds = Positive(n); });
+    line.Add("--every", "SECONDS", "between screenshots (default: 1)",
+             [&](auto& n) { plan.shotSeconds = Positive(n); });
     line.Add("--draw", "", "draw every frame", [&](auto&) { plan.session.drawEveryFrame = true; });
     line.Add("--trace", "FILE", "write what happens as JSON lines", [&](auto& file) { plan.session.traceFile = file; });
 }

@@ -54,7 +54,8 @@ struct DataReader {
             node->kind = Kind::Map;
             for (const auto& pair : yaml) {
                 Data value = Convert(pair.second, pair.first.Mark().line, depth + 1);
-                if (data.Has(pair.first.Scalar())) value.Fail(fmt::format("\"{}\" is given twice", pair.first.Scalar()));
+                if (data.Has(pair.first.Scalar()))
+                    value.Fail(fmt::format("\"{}\" is given twice", pair.first.Scalar()));
                 node->entries.push_back({pair.first.Scalar(), std::move(value)});
             }
         }

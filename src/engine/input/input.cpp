@@ -40,7 +40,7 @@ struct InputState {
         restingSince = Time::RealNow();
     }
 
-    void Release() {
+    void Lift() {
         released = released || finger;
         finger.reset();
     }
@@ -48,7 +48,7 @@ struct InputState {
     /// False when the event has to wait for the next frame, so that this one's press or release is seen where it was.
     bool Apply(const InputEvent& event) {
         using enum InputEvent::Kind;
-        const bool isPointer = event.kind == Press || event.kind == Move || event.kind == InputEvent::Kind::Release;
+        const bool isPointer = event.kind == Press || event.kind == Move || event.kind == Release;
         if ((isPointer || event.kind == FocusLost) && (pressed || released)) return false;
         const auto key = static_cast<std::size_t>(event.key);
         switch (event.kind) {
@@ -58,17 +58,17 @@ struct InputState {
                     pressed = true;
                     MoveTo(event.position);
                 } else if (finger != event.finger && Time::RealNow() - restingSince > RestSeconds) {
-                    Release();
+                    Lift();
                     return false;
                 }
                 break;
             case Move:
                 if (event.finger == finger.value_or(InputEvent::Mouse)) MoveTo(event.position);
                 break;
-            case InputEvent::Kind::Release:
+            case Release:
                 if (event.finger != finger) break;
                 position = event.position;
-                Release();
+                Lift();
                 break;
             case KeyDown:
                 if (wentUp[key]) return false;
@@ -81,9 +81,9 @@ struct InputState {
                 held[key] = false;
                 break;
             case Text: typed += event.text; break;
-            case InputEvent::Kind::Scroll: scroll += event.position; break;
+            case Scroll: scroll += event.position; break;
             case FocusLost:
-                Release();
+                Lift();
                 wentUp |= std::exchange(held, {});
                 break;
         }

@@ -15,7 +15,7 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    int status = 0;          ///< 0 when no server answered.
+    int status = 0;     ///< 0 when no server answered.
     std::string body;   ///< Empty after a network error.
     std::string error;  ///< Says what went wrong, be it the network or a status of 400 and up.
 

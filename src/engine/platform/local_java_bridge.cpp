@@ -23,7 +23,9 @@ bool Are(const std::vector<JavaValue>& arguments) {
 
 }  // namespace
 
-LocalJavaBridge& LocalJavaBridge::Current() { return *current; }
+LocalJavaBridge& LocalJavaBridge::Current() {
+    return *current;
+}
 
 bool LocalJavaBridge::HasClass(std::string_view className) const {
     return (className == VibrationClass || className == NotificationClass) && !missingClasses.contains(className);

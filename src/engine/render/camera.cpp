@@ -33,7 +33,8 @@ void Camera::OnDisable() {
 }
 
 Ref<Camera> Camera::Main() {
-    if (const auto found = std::find_if(cameras->begin(), cameras->end(), IsMain); found != cameras->end()) return *found;
+    if (const auto found = std::find_if(cameras->begin(), cameras->end(), IsMain); found != cameras->end())
+        return *found;
     // A creation callback may ask before the camera's own have run.
     Ref<Camera> other;
     for (const auto& camera : FindComponents<Camera>()) {

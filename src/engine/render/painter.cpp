@@ -73,8 +73,8 @@ void Painter::Triangles(Texture* texture, std::span<const Vertex> vertices, std:
     for (const Vertex& vertex : vertices) {
         const Vec3 pixel = transform.Point(vertex.position);
         // Multiplying takes the colour whole, so fade it by hand.
-        const Color color = blend == BlendMode::Multiply ? (vertex.color * vertex.color.a).WithAlpha(vertex.color.a)
-                                                         : vertex.color;
+        const Color color =
+            blend == BlendMode::Multiply ? (vertex.color * vertex.color.a).WithAlpha(vertex.color.a) : vertex.color;
         placed.push_back({{pixel.x, _size.y - pixel.y}, ToSdl(color), {vertex.uv.x, vertex.uv.y}});
         solid = solid && vertex.color.a >= 1;
     }
@@ -111,7 +111,8 @@ void Painter::Sliced(const Picture& picture, const Rect& rect, Color color, floa
     const Rect border = picture->border;
     const Vec2 both = (border.min + border.max) * unitsPerPixel;
     // Borders that do not fit shrink together.
-    const float fit = std::min({1.0f, both.x > 0 ? rect.Size().x / both.x : 1, both.y > 0 ? rect.Size().y / both.y : 1});
+    const float fit =
+        std::min({1.0f, both.x > 0 ? rect.Size().x / both.x : 1, both.y > 0 ? rect.Size().y / both.y : 1});
     const float scale = unitsPerPixel * fit;
     const Vec2 cuts[] = {rect.min, rect.min + border.min * scale, rect.max - border.max * scale, rect.max};
     const Vec2 uvs[] = {{0, 0}, border.min / pixels, Vec2(1, 1) - border.max / pixels, {1, 1}};

@@ -102,7 +102,8 @@ void Picture::UnloadAllBut(const std::vector<Picture>& kept) {
     for (const auto& [name, pictures] : gallery->drawings) {
         if (!pictures) continue;
         for (const Picture& picture : *pictures) {
-            if (picture->texture && std::find(kept.begin(), kept.end(), picture) == kept.end()) picture->texture->Unload();
+            if (picture->texture && std::find(kept.begin(), kept.end(), picture) == kept.end())
+                picture->texture->Unload();
         }
     }
 }

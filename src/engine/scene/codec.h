@@ -20,8 +20,8 @@ using CloneMap = std::map<Ref<Object>, Ref<Object>>;
 
 /// Specialise this to let fields have a new type:
 ///
-///     static void Read(const Data& data, T& value, SceneObject* from);   // `from` is where references start; may be null
-///     static void Repoint(T& value, const CloneMap& map);                // only when `T` holds references
+///     static void Read(const Data& data, T& value, SceneObject* from);   // `from` is where references start; may be
+///     null static void Repoint(T& value, const CloneMap& map);                // only when `T` holds references
 template <class T>
 struct Codec;
 

@@ -1,4 +1,5 @@
-// What scenes may author on a type. Loading, cloning, button bindings and animation events all use this one description.
+// What scenes may author on a type. Loading, cloning, button bindings and animation events all use this one
+// description.
 #pragma once
 
 #include <any>
@@ -50,8 +51,8 @@ public:
     void Method(std::string name, Result (C::*method)(Args...)) {
         _methods.push_back({std::move(name), [method](Component& component, [[maybe_unused]] const Data& argument) {
                                 const auto call = [&] {
-                                    return (Cast<C>(&component).*method)(
-                                        ReadArgument<std::remove_cvref_t<Args>>(argument, component)...);
+                                    return (Cast<C>(&component).*
+                                            method)(ReadArgument<std::remove_cvref_t<Args>>(argument, component)...);
                                 };
                                 if constexpr (std::same_as<Result, Routine>) {
                                     return call();

@@ -39,9 +39,8 @@ TEST_F(DeviceTest, TheJavaStandInKeepsNotificationsByIdAndChecksSignatures) {
         return Device::Java().CallStatic(LocalJavaBridge::NotificationClass, method, arguments);
     };
     const auto schedule = [&](int id, const std::string& repeatRate) {
-        notify("initNotification",
-               {JavaActivity{}, R"({"title":"T","message":"M","targetTime":-1,"repeatRate":)" + repeatRate +
-                                    R"(,"id":)" + std::to_string(id) + "}"});
+        notify("initNotification", {JavaActivity{}, R"({"title":"T","message":"M","targetTime":-1,"repeatRate":)" +
+                                                        repeatRate + R"(,"id":)" + std::to_string(id) + "}"});
     };
     schedule(50, "0");
     schedule(51, "0");

@@ -69,9 +69,9 @@ TEST_F(HttpTest, ReportsEachKindOfFailure) {
 
 TEST_F(HttpTest, RefusesAnAddressWithNoHostInTheNextFrame) {
     // Left to itself, curl would find the server in each of the first three.
-    for (const std::string& url : {"http:///" + server.Host(), "http:/" + server.Host(), server.Host(),
-                                   std::string("https://?id=1"), std::string("http://example.org/"),
-                                   std::string("file:///etc/passwd"), std::string()}) {
+    for (const std::string& url :
+         {"http:///" + server.Host(), "http:/" + server.Host(), server.Host(), std::string("https://?id=1"),
+          std::string("http://example.org/"), std::string("file:///etc/passwd"), std::string()}) {
         const HttpCall call = Http::Get({url});
         OnPhase(Phase::Outside)();
         EXPECT_FALSE(call.IsDone());

@@ -43,7 +43,8 @@ bool IsInSight(Ref<SceneObject> object, float margin) {
 }
 
 void Press(Vec2 screenPoint) {
-    if (!IsOnScreen(screenPoint)) return Log::Error("A press at {}, {} is off the screen", screenPoint.x, screenPoint.y);
+    if (!IsOnScreen(screenPoint))
+        return Log::Error("A press at {}, {} is off the screen", screenPoint.x, screenPoint.y);
     Input::Send({Kind::Press, *pointer = screenPoint});
 }
 
