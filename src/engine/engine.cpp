@@ -8,6 +8,7 @@
 #include "engine/core/random.h"
 #include "engine/core/resources.h"
 #include "engine/input/input.h"
+#include "engine/platform/device.h"
 #include "engine/register.h"
 #include "engine/render/drawing.h"
 #include "engine/render/picture.h"
@@ -36,6 +37,12 @@ void Raise(Phase phase) {
     Guarded(OnPhase(phase));
 }
 
+RuntimePlatform ReadPlatform(const Data& setting) {
+    if (!setting || setting.Text() == "desktop") return RuntimePlatform::Desktop;
+    if (setting.Text() == "android") return RuntimePlatform::Android;
+    setting.Fail("the platform is either desktop or android");
+}
+
 void OpenStore() {
     Store& store = run->store.emplace(std::filesystem::path(run->options.dataFolder) / "store");
     if (!store.Problem().empty()) Log::Warning("{}", store.Problem());
@@ -56,6 +63,7 @@ Engine::Engine(EngineOptions given) {
     run->settings = Resources::LoadData("ProjectSettings");
     for (const Data& overrides : options.settings) run->settings = run->settings.OverlaidWith(overrides);
     run->developer = run->settings["developer"].Or(false);
+    Device::Facts().platform = ReadPlatform(run->settings["platform"]);
 
     Screen::SetResolution(options.width, options.height, options.fullScreen);
     Random::Global() = Generator(options.seed);

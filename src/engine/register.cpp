@@ -1,5 +1,6 @@
 #include "engine/register.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/registry.h"
@@ -8,6 +9,7 @@ namespace engine {
 
 void RegisterEngine(Registry& registry) {
     registry.Add<Camera, Sprite>();
+    registry.Add<AudioSource>();
 }
 
 }  // namespace engine

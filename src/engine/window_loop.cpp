@@ -7,7 +7,9 @@
 #include <thread>
 
 #include "engine/application.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/input/input.h"
+#include "engine/platform/device.h"
 #include "engine/render/drawing.h"
 #include "engine/render/window.h"
 
@@ -132,6 +134,7 @@ private:
     void SetAsleep(bool asleep) {
         _asleep = asleep;
         _engine.SetPaused(asleep);
+        AudioListener::Suspend(asleep);
     }
 
     Engine& _engine;
@@ -145,6 +148,8 @@ void PlayInWindow(Engine& engine, const std::string& title, const std::string& i
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     Window::Open(title, iconFile);
+    Device::UseRealSystem();
+    AudioListener::UseSpeakers();
     engine.Start(scene);
     WindowLoop(engine).Run();
 }

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "engine/application.h"
 #include "engine/core/log.h"
 #include "engine/platform/local_java_bridge.h"
 #include "engine/platform/url.h"
@@ -43,14 +44,6 @@ Reachability AskSystemForReachability() {
     return routed ? Reachability::LocalNetwork : Reachability::NotReachable;
 }
 
-fs::path InDataFolder(const fs::path& name) {
-    if (state->facts.dataFolder.empty()) throw std::logic_error("this run has no data folder");
-    fs::path folder = name.empty() ? state->facts.dataFolder : state->facts.dataFolder / name;
-    std::error_code reportedByWhoeverWritesThere;
-    fs::create_directories(folder, reportedByWhoeverWritesThere);
-    return folder;
-}
-
 }  // namespace
 
 DeviceFacts& Device::Facts() {
@@ -76,12 +69,11 @@ bool Device::AutoRotatesTo(Orientation orientation) {
     return std::ranges::count(Facts().autoRotations, orientation) > 0;
 }
 
-fs::path Device::DataFolder() {
-    return InDataFolder({});
-}
-
 fs::path Device::CacheFolder() {
-    return InDataFolder("cache");
+    fs::path folder = fs::path(Application::DataFolder()) / "cache";
+    std::error_code reportedByWhoeverWritesThere;
+    fs::create_directories(folder, reportedByWhoeverWritesThere);
+    return folder;
 }
 
 int Device::SleepTimeout() {

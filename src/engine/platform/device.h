@@ -27,8 +27,6 @@ struct DeviceFacts {
     std::vector<Orientation> autoRotations = {Orientation::LandscapeLeft, Orientation::LandscapeRight};
 
     std::string applicationId = "com.zurovovuvi.bluvopost";
-    std::string applicationVersion = "1.0.0";
-    std::filesystem::path dataFolder;
 
     /// Whether links really open and the screen is really kept awake.
     bool actsOnSystem = false;
@@ -52,8 +50,7 @@ public:
     static bool IsLandscape();
     static bool AutoRotatesTo(Orientation orientation);
 
-    /// For files that must last, and for files that can be fetched again. Each is made when first asked for.
-    static std::filesystem::path DataFolder();
+    /// For files that can be fetched again. It lies in the data folder, and is made when first asked for.
     static std::filesystem::path CacheFolder();
 
     /// Seconds without a touch before the screen may sleep, or `NeverSleep`. A desktop keeps its own time-out and
