@@ -1,0 +1,143 @@
+#include <gmock/gmock.h>
+
+#include "engine/scene/scene_event.h"
+#include "support/bench.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+RunState<std::vector<std::string>> calls;
+
+struct Probe : Component {
+    static void Describe(Schema& schema) {
+        schema.Field("number", &Probe::number);
+        schema.Field("partner", &Probe::partner);
+        schema.Field("onPoke", &Probe::onPoke);
+        schema.Method("SetNumber", &Probe::SetNumber);
+    }
+    void SetNumber(int value) { number = value; }
+
+    void Note(const char* what) { calls->push_back(Owner().name + " " + what); }
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+    int number = 0;
+    Ref<Probe> partner;
+    SceneEvent<> onPoke;
+};
+
+struct SceneTest : testing::Test {
+    SceneTest() { Registry::Current().Add<Probe>(); }
+    static std::vector<std::string> TakeCalls() { return std::exchange(*calls, {}); }
+
+    support::Bench bench;
+};
+
+TEST_F(SceneTest, CallbacksFollowTheLifeOfAnObject) {
+    const auto a =
+        bench.Build("[{name: a, Probe: , children: [{name: b, Probe: }, {name: c, active: false, Probe: }]}]");
+    EXPECT_THAT(TakeCalls(), ElementsAre("a create", "a enable", "b create", "b enable"));
+    bench.Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("a start", "b start"));
+    a->Destroy();
+    EXPECT_TRUE(a);
+    bench.Step();
+    EXPECT_THAT(TakeCalls(), ElementsAre("a disable", "b disable", "a destroy", "b destroy"));
+    EXPECT_FALSE(a);
+}
+
+TEST_F(SceneTest, ObjectsMayDestroyEachOtherFromTheirLastCallbacks) {
+    struct Avenger : Component {
+        void OnDisable() override {
+            if (victim) victim->DestroyImmediate();
+        }
+        Ref<SceneObject> victim;
+    };
+    const auto living = Object::LivingCount();
+    const auto parent = CreateObject("parent");
+    const auto child = CreateObject("child", parent);
+    child->Add<Avenger>()->victim = parent;
+    parent->Add<Avenger>()->victim = child;
+    child->DestroyImmediate();
+    bench.Step();
+    EXPECT_EQ(Object::LivingCount(), living);
+}
+
+TEST_F(SceneTest, ACopyPointsIntoItselfAndHasNoListeners) {
+    const auto original = bench.Build("[{template: Tests/Pair, overrides: {inner: {Probe: {number: 5}}}}]");
+    bool heard = false;
+    original->Get<Probe>()->onPoke += Unowned([&] { heard = true; });
+
+    const auto copy = Instantiate(original);
+    const auto inner = copy->ChildAt("inner")->Get<Probe>();
+    EXPECT_EQ(copy->name, "Pair(Clone)");
+    EXPECT_EQ(copy->Get<Probe>()->partner, inner);
+    EXPECT_EQ(inner->number, 5);
+    copy->Get<Probe>()->onPoke();
+    EXPECT_EQ(inner->number, 9);
+    EXPECT_EQ(original->Get<Probe>()->partner->number, 5);
+    EXPECT_FALSE(heard);
+}
+
+TEST_F(SceneTest, BadContentIsReportedWithItsLine) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Nonsense: {}", "unknown component \"Nonsense\""},
+        {"Probe: {numbr: 1}", "Probe has no field \"numbr\""},
+        {"Probe: {number: many}", "expected a whole number"},
+        {"Probe: {partner: nobody}", "there is no object \"nobody\""},
+        {"Probe: {partner: Main Camera}", "\"Main Camera\" has no Probe"},
+        {"Probe: {onPoke: {call: Explode}}", "\"x\" has no method Explode"},
+        {"Sprite: {picture: tavi/wings}", "unknown picture \"tavi/wings\""},
+        {"template: ../../outside", "unknown template"},
+        {"positon: [1, 2]", "unknown key \"positon\""},
+    };
+    for (const auto& [line, message] : cases) {
+        EXPECT_THAT([&] { bench.Build(std::string("- name: x\n  ") + line); },
+                    testing::ThrowsMessage<ContentError>(HasSubstr(std::string("test.yaml:2: ") + message)));
+    }
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheWorldPoseUnderAMirroredOrFlatParent) {
+    const auto parent = bench.Build("[{name: p, position: [3, 1], rotation: [0, 180, 0], scale: 2}]");
+    const auto child = bench.Build("[{name: c, position: [1, 2], rotation: 30, scale: 0.5}]");
+    child->SetParent(parent);
+    EXPECT_CLOSE(child->LocalPosition(), Vec3(1, 0.5f), 1e-5f);
+    EXPECT_CLOSE(child->WorldScale(), Vec3::All(0.5f), 1e-5f);
+    EXPECT_CLOSE(child->EulerAngles(), Vec3(0, 0, 30), 1e-3f);
+    EXPECT_EQ(parent->EulerAngles(), Vec3(0, 180, 0));
+
+    parent->SetLocalScale({});
+    child->SetPosition({5, 5});
+    EXPECT_EQ(child->Position(), Vec3(3, 1));
+}
+
+TEST_F(SceneTest, ALoadReportsProgressBeforeItReplacesAllButPersistentObjects) {
+    const auto kept = CreateObject("kept");
+    kept->KeepAcrossScenes();
+    Stage::LevelLoaded += [](const std::string& name) { calls->push_back(name); };
+
+    Stage::Load("Second", LoadMode::Additive);
+    bench.Step();
+    EXPECT_TRUE(Find("Second root"));
+    EXPECT_EQ(Stage::Active()->Name(), "Blank");
+
+    const auto load = Stage::LoadAsync("Second");
+    bench.Step();
+    EXPECT_GT(load->progress, 0.5f);
+    load->allowActivation = false;
+    bench.RunFor(1);
+    EXPECT_TRUE(Find("Main Camera"));
+    load->allowActivation = true;
+    bench.Step();
+    EXPECT_TRUE(load->isDone);
+    EXPECT_EQ(AllObjects().size(), 2);
+    EXPECT_TRUE(kept);
+    EXPECT_THAT(TakeCalls(), ElementsAre("Second"));
+}
+
+}  // namespace
