@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "ads_devtools/register.h"
+#include "app/turns_to_press.h"
 #include "counter/register.h"
 #include "dayflow/register.h"
 #include "delivery/register.h"
@@ -33,6 +34,7 @@ std::string RegisterGame() {
     RegisterDelivery(registry);
     RegisterSpace(registry);
     RegisterAdsAndDevTools(registry);
+    registry.Add<TurnsToPress>();
 
     const std::string first = Application::Settings().Required("first_scene_name").Text();
     Resources::LoadScene(first);

@@ -7,10 +7,11 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <deque>
 #include <map>
 #include <stdexcept>
@@ -250,6 +251,25 @@ private:
     bool _suspended = false;
 };
 
+/// OpenAL and ALSA print a page of complaints about every sound system that they try in vain.
+class MutedStandardError {
+public:
+    MutedStandardError() : _saved(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    MutedStandardError(const MutedStandardError&) = delete;
+    MutedStandardError& operator=(const MutedStandardError&) = delete;
+    ~MutedStandardError() {
+        dup2(_saved, STDERR_FILENO);
+        close(_saved);
+    }
+
+private:
+    int _saved;
+};
+
 class SilentDevice final : public AudioDevice {
 public:
     std::unique_ptr<Voice> MakeVoice(const AudioClip&, std::int64_t, bool) override { return nullptr; }
@@ -263,7 +283,7 @@ std::unique_ptr<AudioDevice> MakeSilentDevice() {
 }
 
 std::unique_ptr<AudioDevice> OpenSpeakers() {
-    setenv("ALSOFT_LOGLEVEL", "0", 0);  // OpenAL would complain of every sound system that it tries in vain.
+    const MutedStandardError muted;
     auto speakers = std::make_unique<Speakers>();
     return speakers->IsOpen() ? std::move(speakers) : nullptr;
 }
