@@ -1,0 +1,71 @@
+// Elements that place other elements.
+#pragma once
+
+#include "engine/scene/scene_event.h"
+#include "engine/ui/element.h"
+#include "engine/ui/pointer.h"
+
+namespace engine {
+
+enum class Flow { Row, Column };
+
+/// Lines up the elements of its active children, from the left or from the top.
+class LayoutGroup final : public Component {
+public:
+    static void Describe(Schema& schema);
+
+    Flow flow = Flow::Row;
+    float spacing = 0;
+    /// Inside every edge.
+    float padding = 0;
+    Align align = Align::Center;
+    /// Shares the whole rectangle out equally; otherwise the children keep their sizes.
+    bool stretch = false;
+    /// Makes the group as long as its children need, as a scroll view's content wants.
+    bool fitContent = false;
+
+    /// Runs at the end of every frame.
+    void Arrange();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+/// Lets a larger child be dragged, flung and wheeled behind its element. Add a `Clip` to hide what sticks out.
+class ScrollView final : public Component, public PressListener, public DragListener, public WheelListener {
+public:
+    static void Describe(Schema& schema);
+
+    /// By default the first child.
+    Ref<Element> content;
+    bool horizontal = false;
+    bool vertical = true;
+
+    /// On each axis from 0, which shows the content's left or bottom end, to 1.
+    Vec2 NormalizedPosition() const;
+    /// Leaves alone an axis that does not scroll.
+    void SetNormalizedPosition(Vec2 position);
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnDragBegin(const PointerEvent& event) override;
+    void OnDrag(const PointerEvent& event) override;
+    void OnDragEnd(const PointerEvent& event) override;
+    void OnWheel(Vec2 steps) override;
+
+private:
+    void OnCreate() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+
+    /// How much of the content is hidden beyond the left and bottom edges, and how much can be.
+    Vec2 Hidden() const;
+    Vec2 Overhang() const;
+    void MoveContent(Vec2 offset);
+
+    bool _dragging = false;
+    Vec2 _draggedThisFrame;
+    Vec2 _velocity;
+};
+
+}  // namespace engine
