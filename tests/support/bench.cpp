@@ -41,3 +41,10 @@ void engine::PrintTo(const Vec2& v, std::ostream* out) {
 void engine::PrintTo(const Vec3& v, std::ostream* out) {
     *out << "(" << v.x << ", " << v.y << ", " << v.z << ")";
 }
+
+#if __has_feature(address_sanitizer)
+/// Libraries stay loaded: once the graphics driver is unloaded, all that its globals held would count as leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif
