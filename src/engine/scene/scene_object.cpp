@@ -16,9 +16,9 @@ Vec3 ScaleOf(const Affine& axes, const Quat& rotation) {
     return {(back * axes.x).x, (back * axes.y).y, (back * axes.z).z};
 }
 
-Routine DestroyLater(SceneObject& object, float seconds) {
+Routine DestroyLater(Ref<SceneObject> object, float seconds) {
     co_await Seconds(seconds);
-    object.Destroy();
+    object->Destroy();
 }
 
 }  // namespace
