@@ -1,5 +1,15 @@
 #include "services/register.h"
 
 #include "engine/scene/registry.h"
+#include "services/analytics/analytics_sinks.h"
+#include "services/core/next_frame_call.h"
 
-void RegisterServices([[maybe_unused]] engine::Registry& registry) {}
+using namespace KUZ;
+
+void RegisterServices(engine::Registry& registry) {
+    registry.BeforeFirstScene += [] { NextFrameCall::CheckAgent(); };
+    registry.BeforeFirstScene += &AnalyticsLog::EngineAnalyticsLog::Subscrbe;
+
+    // Hooks run in this order.
+    registry.AfterFirstScene += &AnalyticsLog::AnalyticsServiceLog::Subscribe;
+}

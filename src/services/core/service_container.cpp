@@ -1,0 +1,46 @@
+#include "services/core/service_container.h"
+
+namespace KUZ {
+namespace {
+
+struct Roots {
+    Ref<SceneObject> container;
+    Ref<SceneObject> canvas;
+};
+RunState<Roots> roots;
+
+}  // namespace
+
+Ref<SceneObject> ServiceContainer::container() {
+    CheckContainer();
+    return roots->container;
+}
+
+void ServiceContainer::CheckContainer() {
+    if (roots->container) return;
+    roots->container = CreateObject("ServiceContainer");
+    roots->container->KeepAcrossScenes();
+}
+
+Ref<SceneObject> ServiceContainer::Instantiate(Ref<SceneObject> original) {
+    return engine::Instantiate(original, container());
+}
+
+Ref<SceneObject> ServiceContainer::FindAgentTemplate(const std::type_info& agent, std::string_view path) {
+    const auto original = TryLoadTemplate(path);
+    if (!original) Log::Warning("KUZ.{}: Prefab not found to path {}", ShortTypeName(agent), path);
+    return original;
+}
+
+void ServiceContainer::Destroy(Ref<SceneObject> object, float delay) {
+    if (!object) return;
+    if (object == roots->container) {
+        Log::Error("It is impossible to destroy a service container!");
+    } else if (delay > 0) {
+        object->DestroyAfter(delay);
+    } else {
+        object->Destroy();
+    }
+}
+
+}  // namespace KUZ
