@@ -7,8 +7,7 @@
 #include "engine/core/strings.h"
 #include "services/localization/localization_manager.h"
 #include "services/platform/ads_interop.h"
-#include "services/platform/kuz_settings.h"
-#include "services/scenes/scene_loader_base.h"
+#include "services/platform/settings.h"
 
 namespace KUZ::Audio {
 namespace {
@@ -26,8 +25,6 @@ struct Controller final : Object {
         for (const AudioGroupSettings& settings : KUZSettings::settings().audio_groups) {
             groups.emplace_back(AudioGroupSettings::GetDefaultNameGroup(static_cast<int>(groups.size())), settings);
         }
-        SceneLoaderBase::OnScreenObscured += {this, &Controller::OnSceneTransitionStart};
-        SceneLoaderBase::OnLoadProgressChange += {this, &Controller::OnSceneLoadProgressChange};
     }
 
     void OnSceneTransitionStart() {
@@ -113,7 +110,7 @@ bool AudioControllerBase::IsSoundPlaying(std::string_view snd_name, bool searchI
 }
 
 bool AudioControllerBase::IsValidPlay() {
-    if (!controller->validPlay && !SceneLoaderBase::IsLoadingLevel()) controller->validPlay = true;
+    if (!controller->validPlay) controller->validPlay = true;
     return controller->validPlay;
 }
 

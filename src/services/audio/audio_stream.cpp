@@ -4,7 +4,7 @@
 #include "services/audio/audio_controller.h"
 #include "services/core/coroutine_handler.h"
 #include "services/core/utils.h"
-#include "services/platform/kuz_settings.h"
+#include "services/platform/settings.h"
 
 namespace KUZ::Audio {
 
@@ -121,11 +121,7 @@ void AudioStream::CompleteStream() {
     const Event<> completion = OnComplete;
     LogClip("Completed");
     Stop();
-    try {
-        completion();
-    } catch (const std::exception& exception) {
-        Utils::LogException(exception, "Audio On Complete");
-    }
+    Utils::Try("Audio On Complete", [&] { completion(); });
 }
 
 void AudioStream::StartSoundStopMonitor() {

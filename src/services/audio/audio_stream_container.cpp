@@ -33,11 +33,7 @@ void AudioStreamContainer::SetVolume(float volume, bool save_prefs) {
     for (const auto& stream : _streams) {
         if (*stream) stream->Source()->volume = gain * stream->OwnVolume();
     }
-    try {
-        OnGroupVolumeChanged(gain);
-    } catch (const std::exception& exception) {
-        Utils::LogException(exception, "Audio group " + _name);
-    }
+    Utils::Try("Audio group " + _name, [&] { OnGroupVolumeChanged(gain); });
     _volume = volume;
 }
 
@@ -144,11 +140,7 @@ std::vector<Ref<AudioStream>> AudioStreamContainer::Streams() const {
 }
 
 int AudioStreamContainer::Raise(const CounterCallback& hook, std::string_view snd_name, int count) const {
-    try {
-        hook(snd_name, count);
-    } catch (const std::exception& exception) {
-        Utils::LogException(exception, "Audio group " + _name);
-    }
+    Utils::Try("Audio group " + _name, [&] { hook(snd_name, count); });
     return count;
 }
 

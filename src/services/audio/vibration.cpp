@@ -25,11 +25,7 @@ void Vibration::SetEnabled(bool enabled, bool save_settings) {
         NextFrameCall::SavePrefs();
     }
     state->chosen = enabled;
-    try {
-        OnVibroEnabled(enabled);
-    } catch (const std::exception& exception) {
-        Utils::LogException(exception, "Vibration");
-    }
+    Utils::Try("Vibration", [&] { OnVibroEnabled(enabled); });
 }
 
 bool Vibration::IsEnabled() {

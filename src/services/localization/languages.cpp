@@ -6,7 +6,7 @@
 #include "engine/platform/device.h"
 #include "services/core/next_frame_call.h"
 #include "services/localization/localization_manager.h"
-#include "services/platform/kuz_settings.h"
+#include "services/platform/settings.h"
 
 namespace KUZ::Localization {
 namespace {

@@ -46,7 +46,8 @@ std::optional<LocalizationText> FromJson(std::string_view content) {
     const Json document = Json::Parse(content);
     if (!document.IsObject()) return std::nullopt;
     LocalizationText table;
-    for (const Json& entry : document["data"].Items()) table.data.push_back({entry["key"].Text(), entry["text"].Text()});
+    for (const Json& entry : document["data"].Items())
+        table.data.push_back({entry["key"].Text(), entry["text"].Text()});
     return table;
 }
 
