@@ -1,14 +1,21 @@
 #include "engine/register.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/physics/register.h"
 #include "engine/render/camera.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/paint_mask.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/render/sprite.h"
+#include "engine/render/visibility.h"
 #include "engine/scene/registry.h"
 
 namespace engine {
 
 void RegisterEngine(Registry& registry) {
     registry.Add<Camera, Sprite>();
+    registry.Add<ParticleEmitter, LineRenderer, MaskedSprite, VisibilityWatcher>();
+    RegisterPhysics(registry);
     registry.Add<AudioSource>();
 }
 

@@ -1,5 +1,6 @@
 #include "playtest/driver/hand.h"
 
+#include "engine/physics/collider.h"
 #include "engine/render/screen.h"
 
 namespace playtest {
@@ -13,6 +14,7 @@ constexpr float TapSeconds = 0.08f;
 RunState<Vec2> pointer;
 
 Vec3 MiddleOf(SceneObject& object) {
+    if (const auto collider = object.Get<Collider>()) return collider->WorldBounds().Center();
     std::optional<Bounds> all;
     for (const auto& renderer : object.GetAllInChildren<Renderer>()) {
         const Bounds bounds = renderer->WorldBounds();
