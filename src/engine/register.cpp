@@ -9,6 +9,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/visibility.h"
 #include "engine/scene/registry.h"
+#include "engine/ui/register.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ void RegisterEngine(Registry& registry) {
     registry.Add<Camera, Sprite>();
     registry.Add<ParticleEmitter, LineRenderer, MaskedSprite, VisibilityWatcher>();
     RegisterPhysics(registry);
+    RegisterInterface(registry);
     registry.Add<AudioSource>();
 }
 

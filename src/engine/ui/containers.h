@@ -21,7 +21,7 @@ public:
     Align align = Align::Center;
     /// Shares the whole rectangle out equally; otherwise the children keep their sizes.
     bool stretch = false;
-    /// Makes the group as long as its children need, as a scroll view's content wants.
+    /// Without `stretch`: makes the group as large as its children need, as a scroll view's content wants.
     bool fitContent = false;
 
     /// Runs at the end of every frame.
@@ -47,6 +47,9 @@ public:
     /// Leaves alone an axis that does not scroll.
     void SetNormalizedPosition(Vec2 position);
 
+    /// On each axis, the share of the content that is in view.
+    Vec2 VisibleShare() const;
+
     void OnPointerDown(const PointerEvent& event) override;
     void OnDragBegin(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
@@ -66,6 +69,25 @@ private:
     bool _dragging = false;
     Vec2 _draggedThisFrame;
     Vec2 _velocity;
+};
+
+/// Shows, and drags, where a scroll view stands. It runs along the longer side of its element.
+class Scrollbar final : public Component, public PressListener, public DragListener {
+public:
+    static void Describe(Schema& schema);
+
+    Ref<ScrollView> view;
+    /// Stretched over the part of its parent that stands for what is in view.
+    Ref<Element> handle;
+    /// Disables its own and the handle's graphics while all is in view.
+    bool autoHide = true;
+
+    void OnPointerDown(const PointerEvent& event) override { OnDrag(event); }
+    void OnDrag(const PointerEvent& event) override;
+
+private:
+    void LateUpdate() override;
+    float Vec2::* Axis() const;
 };
 
 }  // namespace engine

@@ -120,6 +120,7 @@ public:
     Ref<Graphic> placeholder;
     /// In characters; 0 is no limit.
     int maxLength = 0;
+    bool digitsOnly = false;
     /// Shows asterisks.
     bool secret = false;
     /// Raised by typing.

@@ -42,10 +42,16 @@ public:
     Vec2 AnchoredPosition() const;
     void SetAnchoredPosition(Vec2 position);
 
+    /// The lower left and upper right corners' offsets from their anchors.
+    Rect Offsets() const;
+    void SetOffsets(const Rect& offsets);
+
+    /// How much of the parent lies between the anchors.
+    Vec2 Span() const;
     /// `size`, or what stands in for it.
     Vec2 OwnSize() const;
     /// The size with stretching, before the object's scale.
-    Vec2 FullSize() const;
+    Vec2 FullSize() const { return Span() + OwnSize(); }
     /// In the object's own coordinates.
     Rect LocalRect() const;
     /// The upright box round the element, in screen pixels.
@@ -62,6 +68,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    std::optional<Anchor> Preset() const;
+    void SetPreset(std::optional<Anchor> anchor);
     const Element* ParentElement() const;
     Vec2 AnchorPoint() const;
     bool WasMovedToNewParent() const;
@@ -72,7 +80,7 @@ private:
         Vec2 anchorPoint;
         Vec2 position;
     };
-    Placement _placed;
+    std::optional<Placement> _placed;
     mutable Ref<Element> _parentElement;
 };
 

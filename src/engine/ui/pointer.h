@@ -57,6 +57,9 @@ public:
     static Ref<SceneObject> Selected();
     static void Select(Ref<SceneObject> object);
 
+    /// Switched off, no canvas answers the pointer or blocks it.
+    static void SetPointerEnabled(bool enabled);
+
     /// Lays everything out now, instead of at the end of the frame.
     static void LayOut();
 };
