@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider.h"
 #include "engine/render/screen.h"
+#include "engine/ui/element.h"
 
 namespace playtest {
 namespace {
@@ -28,6 +29,7 @@ Vec3 MiddleOf(SceneObject& object) {
 }  // namespace
 
 Vec2 ScreenPointOf(Ref<SceneObject> object) {
+    if (const auto element = object->Get<Element>()) return element->ScreenRect().Center();
     return ScreenPointOf(MiddleOf(*object));
 }
 

@@ -5,6 +5,8 @@
 #include "engine/core/resources.h"
 #include "engine/core/strings.h"
 #include "engine/render/screen.h"
+#include "engine/ui/element.h"
+#include "engine/ui/pointer.h"
 #include "playtest/driver/hand.h"
 
 namespace playtest {
@@ -14,8 +16,19 @@ Vec2 AnyPoint(Generator& chance) {
     return Vec2{chance.Value(), chance.Value()} * Screen::Size();
 }
 
+/// Seldom, as many buttons leave the scene that is being tried.
+constexpr float ControlShare = 0.05f;
+
+Vec2 AnyControl(Generator& chance) {
+    const auto controls = FindComponents<ClickListener>();
+    if (controls.empty()) return AnyPoint(chance);
+    const Ref<SceneObject> object = controls[chance.Range(0, static_cast<int>(controls.size()))].As<Component>();
+    return object->Get<Element>() && IsInSight(object, 0) ? ScreenPointOf(object) : AnyPoint(chance);
+}
+
 /// Half of the time something that is drawn, as small targets would hardly ever be hit otherwise.
 Vec2 AnyTarget(Generator& chance) {
+    if (chance.Value() < ControlShare) return AnyControl(chance);
     const auto shown = Renderer::All();
     if (shown.empty() || !Camera::Main() || chance.Value() < 0.5f) return AnyPoint(chance);
     const Vec2 point = ScreenPointOf(shown[chance.Range(0, static_cast<int>(shown.size()))]->WorldBounds().Center());
