@@ -1,5 +1,6 @@
 #include "engine/register.h"
 
+#include "engine/animation/tween_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/register.h"
 #include "engine/render/camera.h"
@@ -14,6 +15,7 @@
 namespace engine {
 
 void RegisterEngine(Registry& registry) {
+    registry.Add<TweenPlayer>();
     registry.Add<Camera, Sprite>();
     registry.Add<ParticleEmitter, LineRenderer, MaskedSprite, VisibilityWatcher>();
     RegisterPhysics(registry);

@@ -56,6 +56,8 @@ public:
     Callback(const Ref<T>& owner, F function) : Callback(owner.operator->(), std::move(function)) {}
 
     explicit operator bool() const { return _target && (!_owner || _owner.IsAlive()); }
+    /// Empty when there is no owner.
+    ObjectId OwnerId() const { return _owner; }
 
     void operator()(Args... args) const {
         if (!*this) return;
