@@ -47,8 +47,8 @@ void Schema::Repoint(void* target, const CloneMap& map) const {
 }
 
 TypeInfo::TypeInfo(const std::type_info& type, void (*describe)(Schema&), Component* (*create)(),
-                   void (*throwPointer)())
-    : id(type), name(ShortTypeName(type)), create(create), throwPointer(throwPointer) {
+                   void (*throwPointer)(bool), bool (*isBaseOf)(const TypeInfo&))
+    : id(type), name(ShortTypeName(type)), create(create), throwPointer(throwPointer), isBaseOf(isBaseOf) {
     describe(schema);
 }
 

@@ -138,14 +138,15 @@ private:
 
 /// What the engine knows about one class.
 struct TypeInfo {
-    TypeInfo(const std::type_info& type, void (*describe)(Schema&), Component* (*create)(), void (*throwPointer)());
+    TypeInfo(const std::type_info& type, void (*describe)(Schema&), Component* (*create)(),
+             void (*throwPointer)(bool toNew), bool (*isBaseOf)(const TypeInfo&));
 
     /// Whether this is `Base` or derives from it.
     template <class Base>
     bool Is() const {
         // A handler is the one place where C++ compares two classes without an instance of either.
         try {
-            throwPointer();
+            throwPointer(false);
         } catch (Base*) {
             return true;
         } catch (const void*) {
@@ -159,7 +160,9 @@ struct TypeInfo {
     Schema schema;
     /// Null unless this is a component that can be made without arguments.
     Component* (*create)();
-    void (*throwPointer)();
+    /// Throws a pointer of this class: null, or to a new instance if one is asked for and can be made.
+    void (*throwPointer)(bool toNew);
+    bool (*isBaseOf)(const TypeInfo& other);
 };
 
 template <class T>
@@ -173,7 +176,13 @@ const TypeInfo& TypeOf() {
         }
         return nullptr;
     }();
-    static const TypeInfo type(typeid(T), Describe, Create, [] { throw static_cast<T*>(nullptr); });
+    constexpr auto ThrowPointer = []([[maybe_unused]] bool toNew) {
+        T* pointer = nullptr;
+        if constexpr (std::is_default_constructible_v<T>) pointer = toNew ? new T() : nullptr;
+        throw pointer;
+    };
+    static const TypeInfo type(typeid(T), Describe, Create, ThrowPointer,
+                               [](const TypeInfo& other) { return other.Is<T>(); });
     return type;
 }
 
