@@ -1,5 +1,8 @@
 #include "extenders/register.h"
 
 #include "engine/scene/registry.h"
+#include "extenders/camera.h"
 
-void RegisterExtenders([[maybe_unused]] engine::Registry& registry) {}
+void RegisterExtenders(engine::Registry& registry) {
+    registry.Add<Torvane::SmoothFollow>();
+}

@@ -20,6 +20,7 @@ public:
     void Add(std::string name, const TypeInfo& type);
 
     const TypeInfo* FindType(std::string_view name) const;
+    const std::vector<const TypeInfo*>& All() const { return _inOrder; }
 
     /// The registered classes that derive from `Base`, in order of registration.
     template <class Base>
