@@ -1,5 +1,8 @@
 #include "engine/register.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/clip_player.h"
+#include "engine/animation/track_player.h"
 #include "engine/animation/tween_player.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/register.h"
@@ -21,6 +24,7 @@ void RegisterEngine(Registry& registry) {
     RegisterPhysics(registry);
     RegisterInterface(registry);
     registry.Add<AudioSource>();
+    registry.Add<Animator, ClipPlayer, TrackPlayer, Sway>();
 }
 
 }  // namespace engine

@@ -22,6 +22,8 @@ public:
         virtual void Copy(const void* source, void* target) const = 0;
         virtual void Repoint(void* target, const CloneMap& map) const = 0;
         virtual std::any Get(const void* source) const = 0;
+        /// `value` must be of the type that `Get` gives.
+        virtual void Set(void* target, const std::any& value) const = 0;
 
         std::string name;
     };
@@ -101,6 +103,9 @@ private:
             engine::Repoint(Cast<C>(target).*member, map);
         }
         std::any Get(const void* source) const override { return Cast<C>(source).*member; }
+        void Set(void* target, const std::any& value) const override {
+            Cast<C>(target).*member = std::any_cast<const T&>(value);
+        }
 
         T C::* member;
     };
@@ -125,6 +130,9 @@ private:
             }
         }
         std::any Get(const void* source) const override { return (Cast<C>(source).*get)(); }
+        void Set(void* target, const std::any& value) const override {
+            (Cast<C>(target).*set)(std::any_cast<T>(value));
+        }
 
         Got (C::*get)() const;
         void (C::*set)(Given);

@@ -1,0 +1,116 @@
+// The shipped characters and the hint hand. With BLUVO_TEST_SHOTS set, these also draw sheets to look at.
+#include "engine/animation/animator.h"
+#include "engine/animation/track_player.h"
+#include "engine/core/resources.h"
+#include "support/bench.h"
+
+namespace {
+
+Ref<SceneObject> Stand(const std::string& character, Vec2 place, float scale = 1) {
+    const auto object = Instantiate(LoadTemplate(character));
+    object->SetPositionXY(place);
+    object->SetLocalScale(Vec3::All(scale));
+    return object;
+}
+
+class Cast : public testing::Test {
+protected:
+    Cast() { FindComponent<Camera>()->background = Color::Hex(0xFCEED8); }
+
+    support::Bench bench;
+};
+
+TEST_F(Cast, EveryCharacterPlaysTheStatesThatScenesAskFor) {
+    const auto names = Resources::List("Characters", ".yaml");
+    std::vector<Ref<Animator>> animators;
+    for (const std::string& name : names) {
+        const auto row = static_cast<float>(animators.size() / 7), column = static_cast<float>(animators.size() % 7);
+        const auto character = Stand(name, {-7.3f + 2.5f * column, 0.2f - 4.9f * row}, 0.66f);
+        EXPECT_TRUE(character->FindInSubtree("Ruka_2")) << name;
+        animators.push_back(character->Child(0)->Get<Animator>());
+    }
+    for (const char* state : {"Idle0(IdleType==0)", "Waving_Loop", "JoyJumping", "Checking", "Box_1", "Box_2",
+                              "Dialogue", "Dialogue_Post", "Dialogue_Post_End", "talking", "walk_footOUT"}) {
+        for (const auto& animator : animators) animator->Play(state);
+        bench.RunFor(0.4);
+        for (const auto& animator : animators) EXPECT_EQ(animator->CurrentState().name, state);
+        bench.Snap(std::string("cast_") + state);
+    }
+}
+
+TEST_F(Cast, APlantedFootStaysWhereItIsAtAnyPaceAndSize) {
+    for (const std::string& name : Resources::List("Characters", ".yaml")) {
+        for (const auto [pace, scale] : {std::pair{1.3f, 1.0f}, {3.0f, 0.7f}}) {
+            const auto walker = Stand(name, {}, scale);
+            const auto animator = walker->GetInChildren<Animator>();
+            const auto leg = walker->FindInSubtree("leg_front");
+            const Vec3 sole(0, -leg->LocalPosition().y, 0);
+            animator->SetBool("Walking", true);
+            float least = 1000, most = -1000;
+            do {
+                walker->MoveBy({pace * support::Bench::FrameSeconds, 0, 0});
+                bench.Step();
+                const AnimatorState state = animator->CurrentState();
+                if (!state.IsName("Walk") || state.normalizedTime < 1 || state.normalizedTime > 1.5f) continue;
+                least = std::min(least, leg->ToWorld(sole).x);
+                most = std::max(most, leg->ToWorld(sole).x);
+            } while (walker->Position().x < 6);
+            EXPECT_NEAR(most, least, 0.04f) << name << " at " << pace;
+            walker->DestroyImmediate();
+        }
+    }
+}
+
+TEST_F(Cast, TaviBlendsIntoAWalkWhileHerMouthTalks) {
+    const auto tavi = Stand("Characters/Tavi", {});
+    const auto animator = tavi->GetInChildren<Animator>();
+    const auto leg = tavi->FindInSubtree("leg_front"), mouth = tavi->FindInSubtree("mouth_smile");
+    animator->SetBool("Talking", true);
+    bench.RunFor(0.5);
+    animator->SetBool("Walking", true);
+    float widest = 0;
+    int mouthChanges = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        const Quat before = leg->LocalRotation();
+        const bool smiled = mouth->IsActive();
+        bench.Step();
+        EXPECT_LT(AngleBetween(before, leg->LocalRotation()), 10) << "a jerk in frame " << frame;
+        widest = std::max(widest, AngleBetween({}, leg->LocalRotation()));
+        mouthChanges += smiled != mouth->IsActive();
+    }
+    EXPECT_GT(widest, 25);
+    EXPECT_GE(mouthChanges, 4);
+    animator->SetBool("Talking", false);
+    bench.RunFor(0.3);
+    EXPECT_TRUE(mouth->IsActive());
+}
+
+TEST_F(Cast, EveryStateOfTheStripsStandsStillAtSpeedZero) {
+    const std::vector<std::vector<std::string>> sheets = {{"walk_footOUT", "talking", "Wave", "JoyJumping"},
+                                                          {"Box_1", "Checking", "Dialogue", "Dialogue_Post_End"}};
+    for (const auto& states : sheets) {
+        std::vector<Ref<SceneObject>> frames;
+        for (const std::string& state : states) {
+            for (int i = 0; i < 10; ++i) {
+                const auto row = static_cast<float>(frames.size() / 10), column = static_cast<float>(i);
+                frames.push_back(Stand("Characters/Tavi", {-7.7f + 1.74f * column, 2.75f - 2.5f * row}, 0.52f));
+                const auto animator = frames.back()->GetInChildren<Animator>();
+                animator->speed = 0;
+                animator->Play(state, 0, column / 10);
+            }
+        }
+        bench.RunFor(0.1);
+        EXPECT_FLOAT_EQ(frames[5]->GetInChildren<Animator>()->CurrentState().normalizedTime, 0.5f);
+        bench.Snap("strips_" + states.front());
+        for (const auto& frame : frames) frame->DestroyImmediate();
+    }
+}
+
+TEST_F(Cast, TheHintHandTouchesItsPlaceInATap) {
+    const auto player = Stand("FingerTutorial/Hand", {2, 1})->Get<TrackPlayer>();
+    player->Play(0, "Tap", true);
+    ASSERT_TRUE(bench.RunUntil([] { return bool(Find("ripple")); }, 1));
+    EXPECT_CLOSE(Find("press")->Position(), Vec3(2, 1, 0), 0.01f);
+}
+
+}  // namespace
