@@ -1,5 +1,7 @@
 #include "services/core/service_container.h"
 
+#include "engine/ui/canvas.h"
+
 namespace KUZ {
 namespace {
 
@@ -24,6 +26,25 @@ void ServiceContainer::CheckContainer() {
 
 Ref<SceneObject> ServiceContainer::Instantiate(Ref<SceneObject> original) {
     return engine::Instantiate(original, container());
+}
+
+Ref<SceneObject> ServiceContainer::canvas_container() {
+    CheckCanvas();
+    return roots->canvas;
+}
+
+void ServiceContainer::CheckCanvas() {
+    if (roots->canvas) return;
+    roots->canvas = CreateObject("ServiceCanvas", container());
+    const auto canvas = roots->canvas->Add<Canvas>();
+    canvas->scaling = CanvasScaling::Expand;
+    canvas->order = CanvasSortingOrder;
+}
+
+Ref<SceneObject> ServiceContainer::InstantiateUI(Ref<SceneObject> original, bool add_beginning) {
+    const auto view = engine::Instantiate(original, canvas_container());
+    if (add_beginning) view->SetSiblingIndex(0);
+    return view;
 }
 
 Ref<SceneObject> ServiceContainer::FindAgentTemplate(const std::type_info& agent, std::string_view path) {

@@ -1,0 +1,34 @@
+// Pieces of the loading indicator that follow the loader's progress while they are enabled.
+#pragma once
+
+#include "engine/script.h"
+
+namespace KUZ::SceneManagement {
+
+class LoadingWidget : public Component {
+protected:
+    virtual void ShowProgress(float progress) = 0;
+    virtual void ShowStart() { ShowProgress(0); }
+
+private:
+    void OnEnable() final;
+    void OnDisable() final;
+};
+
+/// Fills the image on its object.
+class LoadingIndicator final : public LoadingWidget {
+    void ShowProgress(float progress) override;
+};
+
+/// Writes a percentage into the label on its object.
+class LoadingPercent final : public LoadingWidget {
+    void ShowProgress(float progress) override;
+    void ShowStart() override;
+};
+
+/// Grows its element to the right.
+class LoadingProgressRect final : public LoadingWidget {
+    void ShowProgress(float progress) override;
+};
+
+}  // namespace KUZ::SceneManagement
