@@ -10,6 +10,7 @@
 #include "extenders/register.h"
 #include "framework/register.h"
 #include "services/register.h"
+#include "services/scenes/scene_loader_base.h"
 #include "space/register.h"
 
 namespace app {
@@ -36,9 +37,9 @@ std::string RegisterGame() {
     RegisterAdsAndDevTools(registry);
     registry.Add<TurnsToPress>();
 
-    const std::string first = Application::Settings().Required("first_scene_name").Text();
-    Resources::LoadScene(first);
-    return Resources::HasScene("InitScene") ? "InitScene" : first;
+    // A first scene that does not exist is reported at once, rather than from behind a dark screen.
+    Resources::LoadScene(Application::Settings().Required("first_scene_name").Text());
+    return KUZ::SceneLoaderBase::zero_scene;
 }
 
 }  // namespace app

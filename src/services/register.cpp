@@ -3,15 +3,25 @@
 #include "engine/scene/registry.h"
 #include "services/analytics/analytics_sinks.h"
 #include "services/core/next_frame_call.h"
+#include "services/core/service_fade.h"
 #include "services/localization/localization_manager.h"
+#include "services/scenes/loading_widgets.h"
+#include "services/scenes/scene_loader.h"
+#include "services/scenes/sleepless_scene_offer.h"
 
 using namespace KUZ;
 
 void RegisterServices(engine::Registry& registry) {
+    using namespace SceneManagement;
+    registry.Add<ServiceFade, LoadingIndicator, LoadingPercent, LoadingProgressRect, LoadingEmblem>();
+    InitializeSceneOfferAttribute::Mark<SleeplessSceneOffer>();
+    Stage::ActiveSceneChanged += &SceneLoader::SceneLoadedReady;
+
     registry.BeforeFirstScene += [] { NextFrameCall::CheckAgent(); };
     registry.BeforeFirstScene += &AnalyticsLog::EngineAnalyticsLog::Subscrbe;
 
     // Hooks run in this order.
     registry.AfterFirstScene += &Localization::InitLocalization::Init;
     registry.AfterFirstScene += &AnalyticsLog::AnalyticsServiceLog::Subscribe;
+    registry.AfterFirstScene += &SceneLoaderBase::StaticAwake;
 }

@@ -1,5 +1,6 @@
 #include "services/scenes/loading_widgets.h"
 
+#include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "services/scenes/scene_loader_base.h"
 
@@ -28,6 +29,20 @@ void LoadingPercent::ShowStart() {
 
 void LoadingProgressRect::ShowProgress(float progress) {
     Get<Element>()->anchorMax = {progress, 1};
+}
+
+void LoadingEmblem::OnEnable() {
+    _enabledAt = Time::RealNow();
+    Update();
+}
+
+void LoadingEmblem::Update() {
+    constexpr float AppearsAfter = 0.3f;
+    constexpr float OpaqueAfter = 0.6f;
+    constexpr float DegreesPerSecond = -240;
+    const auto seconds = static_cast<float>(Time::RealNow() - _enabledAt);
+    Get<Opacity>()->alpha = InverseLerp(AppearsAfter, OpaqueAfter, seconds);
+    _spinner->SetLocalEulerAngles({0, 0, seconds * DegreesPerSecond});
 }
 
 }  // namespace KUZ::SceneManagement

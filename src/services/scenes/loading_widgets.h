@@ -31,4 +31,17 @@ class LoadingProgressRect final : public LoadingWidget {
     void ShowProgress(float progress) override;
 };
 
+/// Fades its object in once loading has taken a while, so that a quick load does not flash it, and turns a spinner.
+class LoadingEmblem final : public Component {
+public:
+    static void Describe(Schema& schema) { schema.Field("spinner", &LoadingEmblem::_spinner); }
+
+private:
+    void OnEnable() override;
+    void Update() override;
+
+    Ref<SceneObject> _spinner;
+    double _enabledAt = 0;
+};
+
 }  // namespace KUZ::SceneManagement

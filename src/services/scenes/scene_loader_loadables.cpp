@@ -15,9 +15,7 @@ public:
     DownloadLine& operator=(const DownloadLine&) = delete;
     ~DownloadLine() { Tell({}); }
 
-    void Tell(const std::string& progressBytes) {
-        _shown = !progressBytes.empty();
-    }
+    void Tell(const std::string& progressBytes) { _shown = !progressBytes.empty(); }
 
 private:
     bool _shown = false;
