@@ -8,10 +8,12 @@
 #include "services/scenes/loading_widgets.h"
 #include "services/scenes/scene_loader.h"
 #include "services/scenes/sleepless_scene_offer.h"
+#include "services/ui/screen_layout.h"
 
 using namespace KUZ;
 
 void RegisterServices(engine::Registry& registry) {
+    registry.Add<Alignment, SmartAspectRatio, Utility::SafeAreaAlignment, Utility::SafeAreaContainer>();
     using namespace SceneManagement;
     registry.Add<ServiceFade, LoadingIndicator, LoadingPercent, LoadingProgressRect, LoadingEmblem>();
     InitializeSceneOfferAttribute::Mark<SleeplessSceneOffer>();
