@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/physics/physics.h"
 #include "support/bench.h"
 
 namespace {
@@ -25,5 +26,25 @@ void FrameOf1000UpdatingObjectsAnd200WaitingRoutines(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) bench.Engine().Tick(playtest::Session::FrameSeconds);
 }
 BENCHMARK(FrameOf1000UpdatingObjectsAnd200WaitingRoutines)->Unit(benchmark::kMillisecond);
+
+class Sensor : public Component, public ContactListener {};
+
+void FrameOf300MovingCollidersAnd10Bodies(benchmark::State& state) {
+    support::Bench bench;
+    const auto street = bench.Build("- {name: street, BoxCollider: {size: [200, 1]}}");
+    for (int i = 0; i < 300; ++i) {
+        const auto object = CreateObject("thing", street);
+        object->SetLocalPosition({Random::Range(-30.0f, 30.0f), Random::Range(1.0f, 9.0f)});
+        object->Add<Sprite>();
+        object->Add<BoxCollider>()->isTrigger = i % 2 == 1;
+        if (i % 30 == 0) object->Add<RigidBody>();
+        if (i % 10 == 1) object->Add<Sensor>();
+    }
+    for ([[maybe_unused]] auto round : state) {
+        street->SetPosition({std::sin(static_cast<float>(Time::Now())), 0});
+        bench.Engine().Tick(playtest::Session::FrameSeconds);
+    }
+}
+BENCHMARK(FrameOf300MovingCollidersAnd10Bodies)->Unit(benchmark::kMillisecond);
 
 }  // namespace
