@@ -58,6 +58,8 @@ protected:
         }
     }
     bool IsAgent() const { return agent().Id() == Id(); }
+    /// For an agent that may be replaced while it lives.
+    static void SetAgent(Ref<T> current) { *_agent = current; }
 
 private:
     template <class Place>
