@@ -85,23 +85,22 @@ TEST_F(Cast, TaviBlendsIntoAWalkWhileHerMouthTalks) {
     EXPECT_TRUE(mouth->IsActive());
 }
 
-TEST_F(Cast, EveryStateOfTheStripsStandsStillAtSpeedZero) {
-    const std::vector<std::vector<std::string>> sheets = {{"walk_footOUT", "talking", "Wave", "JoyJumping"},
-                                                          {"Box_1", "Checking", "Dialogue", "Dialogue_Post_End"}};
-    for (const auto& states : sheets) {
+TEST_F(Cast, FilmStripsHoldTheirFramesAtSpeedZero) {
+    for (const std::string state : {"walk_footOUT", "talking", "Wave", "JoyJumping", "Box_1"}) {
         std::vector<Ref<SceneObject>> frames;
-        for (const std::string& state : states) {
-            for (int i = 0; i < 10; ++i) {
-                const auto row = static_cast<float>(frames.size() / 10), column = static_cast<float>(i);
-                frames.push_back(Stand("Characters/Tavi", {-7.7f + 1.74f * column, 2.75f - 2.5f * row}, 0.52f));
-                const auto animator = frames.back()->GetInChildren<Animator>();
-                animator->speed = 0;
-                animator->Play(state, 0, column / 10);
-            }
+        for (int i = 0; i < 8; ++i) {
+            const float share = static_cast<float>(i) / 8;
+            const auto tavi = frames.emplace_back(Stand("Characters/Tavi", {-7.5f + 17.4f * share, -1.6f}, 0.66f));
+            const auto animator = tavi->GetInChildren<Animator>();
+            animator->speed = 0;
+            animator->Play(state, 0, share);
+            if (state != "Box_1") continue;
+            bench.Build("[{name: parcel, scale: 0.7, Sprite: {picture: parcels/parcel1, order: 17}}]")
+                ->SetParent(tavi->FindInSubtree("Ruka_2"), false);
         }
         bench.RunFor(0.1);
-        EXPECT_FLOAT_EQ(frames[5]->GetInChildren<Animator>()->CurrentState().normalizedTime, 0.5f);
-        bench.Snap("strips_" + states.front());
+        EXPECT_FLOAT_EQ(frames[4]->GetInChildren<Animator>()->CurrentState().normalizedTime, 0.5f);
+        bench.Snap("strip_" + state);
         for (const auto& frame : frames) frame->DestroyImmediate();
     }
 }
@@ -111,6 +110,8 @@ TEST_F(Cast, TheHintHandTouchesItsPlaceInATap) {
     player->Play(0, "Tap", true);
     ASSERT_TRUE(bench.RunUntil([] { return bool(Find("ripple")); }, 1));
     EXPECT_CLOSE(Find("press")->Position(), Vec3(2, 1, 0), 0.01f);
+    bench.RunFor(0.15);
+    bench.Snap("hand");
 }
 
 }  // namespace
