@@ -47,4 +47,11 @@ void FrameOf300MovingCollidersAnd10Bodies(benchmark::State& state) {
 }
 BENCHMARK(FrameOf300MovingCollidersAnd10Bodies)->Unit(benchmark::kMillisecond);
 
+void FrameOfAnIdleInterface(benchmark::State& state) {
+    support::Bench bench;
+    Instantiate(LoadTemplate("WidgetPanel"));
+    for ([[maybe_unused]] auto round : state) bench.Engine().Tick(playtest::Session::FrameSeconds);
+}
+BENCHMARK(FrameOfAnIdleInterface)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/scene/scene_object.h"
 
 #include "engine/scene/lifecycle.h"
+#include "engine/scene/parent_listener.h"
 #include "engine/scene/stage.h"
 
 namespace engine {
@@ -104,6 +105,7 @@ void SceneObject::SetParent(Ref<SceneObject> parent, bool keepWorldPose) {
         _scale = ScaleOf({inParent(world.x), inParent(world.y), inParent(world.z)}, _rotation);
     }
     InvalidatePose();
+    Notify<ParentListener>([&](ParentListener& listener) { listener.OnParentChanged(keepWorldPose); });
     Lifecycle::Refresh({this});
 }
 

@@ -75,28 +75,22 @@ Vec2 Element::AnchorPoint() const {
     return around.min + around.Size() * (anchorMin + (anchorMax - anchorMin) * pivot);
 }
 
-/// Re-parenting that keeps the world pose has already put the object where it should stay.
-bool Element::WasMovedToNewParent() const {
-    return _placed && _placed->parent != Owner().Parent() && _placed->position != Owner().LocalPosition().XY();
+void Element::OnParentChanged(bool keptWorldPose) {
+    if (keptWorldPose) _placedAt = AnchorPoint();
+    Place();
 }
 
 Vec2 Element::AnchoredPosition() const {
-    const Vec2 position = Owner().LocalPosition().XY();
-    return !_placed ? position : position - (WasMovedToNewParent() ? AnchorPoint() : _placed->anchorPoint);
+    return Owner().LocalPosition().XY() - _placedAt;
 }
 
 void Element::SetAnchoredPosition(Vec2 position) {
-    const Vec2 anchorPoint = AnchorPoint();
-    Owner().SetLocalPosition({anchorPoint + position, Owner().LocalPosition().z});
-    _placed = {Owner().Parent(), anchorPoint, anchorPoint + position};
+    _placedAt = AnchorPoint();
+    Owner().SetLocalPosition({_placedAt + position, Owner().LocalPosition().z});
 }
 
 void Element::Place() {
-    if (_placed && _placed->parent == Owner().Parent() && _placed->anchorPoint == AnchorPoint()) {
-        _placed->position = Owner().LocalPosition().XY();
-    } else {
-        SetAnchoredPosition(AnchoredPosition());
-    }
+    if (_placedAt != AnchorPoint()) SetAnchoredPosition(AnchoredPosition());
 }
 
 Rect Element::Offsets() const {

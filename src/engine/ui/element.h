@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "engine/scene/parent_listener.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ enum class Anchor {
 /// A rectangle hung on its parent's, in canvas units. Its pivot is the object's position, so the object may be moved,
 /// turned, scaled and tweened like any other: layout only carries it along when its anchor moves.
 /// In a scene file the object's `position` counts from the anchor.
-class Element final : public Component {
+class Element final : public Component, public ParentListener {
 public:
     static void Describe(Schema& schema);
 
@@ -67,20 +68,15 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged(bool keptWorldPose) override;
 
     std::optional<Anchor> Preset() const;
     void SetPreset(std::optional<Anchor> anchor);
     const Element* ParentElement() const;
     Vec2 AnchorPoint() const;
-    bool WasMovedToNewParent() const;
 
-    /// How things stood at the last `Place`.
-    struct Placement {
-        Ref<SceneObject> parent;
-        Vec2 anchorPoint;
-        Vec2 position;
-    };
-    std::optional<Placement> _placed;
+    /// The anchor point that the object's local position includes.
+    Vec2 _placedAt;
     mutable Ref<Element> _parentElement;
 };
 

@@ -45,6 +45,16 @@ struct Markup {
     std::vector<float> sizes;
 };
 
+/// The nearest thing to a character that none of the faces has.
+char32_t Drawable(char32_t character) {
+    switch (character) {
+        case U'\t': return U' ';
+        case U'【': return U'[';
+        case U'】': return U']';
+        default: return character;
+    }
+}
+
 /// A glyph before it has a place, at the size asked for.
 struct Letter {
     TextLayout::Glyph glyph;
@@ -63,7 +73,7 @@ std::vector<Letter> Shape(const TextRequest& request) {
         const std::string_view plain = rest.substr(0, rest.find('<', 1));
         for (const char32_t character : DecodeUtf8(plain)) {
             if (character == '\r') continue;
-            letters.push_back({{.character = character == '\t' ? U' ' : character,
+            letters.push_back({{.character = Drawable(character),
                                 .font = markup.bold ? Font::Bold : request.font,
                                 .size = markup.sizes.empty() ? request.fontSize : markup.sizes.back(),
                                 .color = markup.colors.empty() ? std::nullopt : markup.colors.back(),

@@ -37,7 +37,8 @@ protected:
     int clicks = 0;
 };
 
-INSTANTIATE_TEST_SUITE_P(ScreenWidths, WidgetPanel, testing::Values(960, 1280, 1600), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(ScreenWidths, WidgetPanel, testing::Values(960, 1280, 1600),
+                         testing::PrintToStringParamName());
 
 TEST_P(WidgetPanel, IsLaidOutFromTheScreensEdges) {
     const Vec2 screen = Screen::Size();
@@ -49,11 +50,12 @@ TEST_P(WidgetPanel, IsLaidOutFromTheScreensEdges) {
     EXPECT_NEAR(BoxOf("Second").min.x - BoxOf("First").max.x, 30 * PixelsPerUnit, 0.01f);
     EXPECT_NEAR(BoxOf("List").max.y - BoxOf("Row1").max.y, 20 * PixelsPerUnit, 0.01f);
 
-    const Vec2 clipped = ScreenPointOf(Find("Row5"));
+    const Vec2 clipped(BoxOf("Row4").Center().x, BoxOf("List").min.y - 10);
+    ASSERT_TRUE(BoxOf("Row4").Contains(clipped));
     EXPECT_EQ(Interface::ObjectsAt(clipped), std::vector{Find("Panel")});
     const Color before = PixelAt(clipped);
     bench.Snap(fmt::format("widgets_{}", GetParam()));
-    Find("Row5")->Get<Image>()->color = Color::Black();
+    Find("Row4")->Get<Image>()->color = Color::Black();
     EXPECT_EQ(PixelAt(clipped), before);
 }
 
@@ -178,9 +180,8 @@ TEST(DebugGui, WorksByPointerWithoutDrawingAndShieldsWhatIsBelow) {
         clicks += gui.Button(DebugGui::At(20, 20, 120, 100), std::to_string(Time::Frame()));
         value = gui.Slider(DebugGui::At(20, 140, 200, 40), value, 0, 1);
         gui.Box(DebugGui::At(20, 200, 200, 80), "FPS: <color=red>60</color> Кадры");
-        gui.ScrollView(DebugGui::At(20, 300, 200, 200), scroll, {180, 900}, [&] {
-            gui.Label(DebugGui::At(0, 150, 180, 700), "A long line that has to wrap");
-        });
+        gui.ScrollView(DebugGui::At(20, 300, 200, 200), scroll, {180, 900},
+                       [&] { gui.Label(DebugGui::At(0, 150, 180, 700), "A long line that has to wrap"); });
     });
     bench.RunFor(0.1);
     const float top = Screen::Size().y;

@@ -43,7 +43,8 @@ TEST(Text, TakesOnlyWellFormedTagsAndCharacters) {
 TEST(WorldText, NeverReadsMirrored) {
     support::Bench bench;
     Camera::Main()->background = Color::White();
-    const auto parent = bench.Build("[{name: Cloud, children: [{name: Number, WorldText: {text: '47', fontSize: 6}}]}]");
+    const auto parent =
+        bench.Build("[{name: Cloud, children: [{name: Number, WorldText: {text: '47', fontSize: 6}}]}]");
     const Bitmap upright = DrawToBitmap();
     const auto pixelsUnlike = [](const Bitmap& a, const Bitmap& b) {
         int count = 0;

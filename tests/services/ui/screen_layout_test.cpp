@@ -50,7 +50,8 @@ TEST_F(ScreenLayout, AdaptsTheCameraToTheClassOfTheScreen) {
     const struct {
         int width, height;
         float size;
-    } cases[] = {{1920, 1080, 5}, {1366, 768, 5}, {2400, 1080, 4.444f}, {1280, 800, 5.556f}, {1024, 768, 5.714f}, {1280, 1024, 5}};
+    } cases[] = {{1920, 1080, 5},     {1366, 768, 5},      {2400, 1080, 4.444f},
+                 {1280, 800, 5.556f}, {1024, 768, 5.714f}, {1280, 1024, 5}};
     for (const auto& [width, height, size] : cases) {
         Screen::SetResolution(width, height, false);
         const auto object = bench.Build("[{name: View, Camera: {}, SmartAspectRatio: {}}]");
@@ -61,7 +62,8 @@ TEST_F(ScreenLayout, AdaptsTheCameraToTheClassOfTheScreen) {
 }
 
 TEST_F(ScreenLayout, FitsAnElementToTheSafeArea) {
-    bench.Build("[{name: Canvas, Canvas: {}, children: [{name: Safe, Element: {}, Image: {}, SafeAreaContainer: {}}]}]");
+    bench.Build(
+        "[{name: Canvas, Canvas: {}, children: [{name: Safe, Element: {}, Image: {}, SafeAreaContainer: {}}]}]");
     const auto safe = Find("Safe")->Get<Element>();
     EXPECT_CLOSE(safe->ScreenRect().Size(), Screen::Size(), 0.01f);
 
