@@ -2,9 +2,12 @@
 
 #include "engine/scene/registry.h"
 #include "services/analytics/analytics_sinks.h"
+#include "services/audio/audio_toggle.h"
+#include "services/core/designer_components.h"
 #include "services/core/next_frame_call.h"
 #include "services/core/service_fade.h"
 #include "services/localization/localization_manager.h"
+#include "services/platform/native_notifications.h"
 #include "services/scenes/loading_widgets.h"
 #include "services/scenes/scene_loader.h"
 #include "services/scenes/sleepless_scene_offer.h"
@@ -18,6 +21,7 @@ void RegisterServices(engine::Registry& registry) {
     registry.Add<ServiceFade, LoadingIndicator, LoadingPercent, LoadingProgressRect, LoadingEmblem>();
     InitializeSceneOfferAttribute::Mark<SleeplessSceneOffer>();
     Stage::ActiveSceneChanged += &SceneLoader::SceneLoadedReady;
+    registry.Add<AudioToggle, ButtonClickSound, DestroyWithDelay, NotificationBuilder, ObsoletedTemplateComponent>();
 
     registry.BeforeFirstScene += [] { NextFrameCall::CheckAgent(); };
     registry.BeforeFirstScene += &AnalyticsLog::EngineAnalyticsLog::Subscrbe;

@@ -4,6 +4,7 @@
 
 #include "engine/application.h"
 #include "services/core/awake_static.h"
+#include "services/platform/const_settings.h"
 
 template <>
 struct engine::Codec<std::uint32_t> {
@@ -52,7 +53,7 @@ void KUZSettingsData::Describe(Schema& schema) {
 
 std::uint32_t KUZSettingsData::global_assets_version() const {
     if (custom_global_assets_version == PathInfo::without_version_folder) return 1;
-    return custom_global_assets_version;
+    return custom_global_assets_version == 0 ? ConstSettings::GetVersionNumber() : custom_global_assets_version;
 }
 
 std::string KUZSettingsData::global_assets_version_folder() const {

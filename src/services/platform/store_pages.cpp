@@ -137,11 +137,11 @@ std::string ApplicationInfoLoader::GetLanguageISO2(SystemLanguage lang, RuntimeP
         const char* ios;
     };
     static constexpr auto Table = std::to_array<Codes>({
-        {Arabic, "ar", "bh"},  {Chinese, "zh", "hk"},    {Czech, "cs", "cz"},    {Danish, "da", "dk"},
-        {Dutch, "nl", "nl"},   {Finnish, "fi", "fi"},    {French, "fr", "fr"},   {German, "de", "de"},
-        {Greek, "el", "gr"},   {Italian, "it", "it"},    {Japanese, "ja", "jp"}, {Korean, "ko", "kr"},
-        {Norwegian, "no", "no"}, {Polish, "pl", "pl"}, {Portuguese, "pt", "pt"}, {Romanian, "ro", "ro"},
-        {Russian, "ru", "ru"}, {Spanish, "es", "es"},    {Swedish, "sv", "se"},  {Thai, "th", "th"},
+        {Arabic, "ar", "bh"},    {Chinese, "zh", "hk"}, {Czech, "cs", "cz"},      {Danish, "da", "dk"},
+        {Dutch, "nl", "nl"},     {Finnish, "fi", "fi"}, {French, "fr", "fr"},     {German, "de", "de"},
+        {Greek, "el", "gr"},     {Italian, "it", "it"}, {Japanese, "ja", "jp"},   {Korean, "ko", "kr"},
+        {Norwegian, "no", "no"}, {Polish, "pl", "pl"},  {Portuguese, "pt", "pt"}, {Romanian, "ro", "ro"},
+        {Russian, "ru", "ru"},   {Spanish, "es", "es"}, {Swedish, "sv", "se"},    {Thai, "th", "th"},
         {Turkish, "tr", "tr"},
     });
     const auto found = std::ranges::find(Table, lang, &Codes::language);
