@@ -1,7 +1,6 @@
 #include "app/game.h"
 
 #include "ads_devtools/register.h"
-#include "app/turns_to_press.h"
 #include "counter/register.h"
 #include "dayflow/register.h"
 #include "delivery/register.h"
@@ -35,7 +34,6 @@ std::string RegisterGame() {
     RegisterDelivery(registry);
     RegisterSpace(registry);
     RegisterAdsAndDevTools(registry);
-    registry.Add<TurnsToPress>();
 
     // A first scene that does not exist is reported at once, rather than from behind a dark screen.
     Resources::LoadScene(Application::Settings().Required("first_scene_name").Text());

@@ -1,7 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
-#include "support/bench.h"
+#include "support/game.h"
 
 namespace {
 
@@ -53,5 +54,16 @@ void FrameOfAnIdleInterface(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) bench.Engine().Tick(playtest::Session::FrameSeconds);
 }
 BENCHMARK(FrameOfAnIdleInterface)->Unit(benchmark::kMicrosecond);
+
+void FrameOf12WalkingAndTalkingPuppets(benchmark::State& state) {
+    support::Game game;
+    for (int i = 0; i < 12; ++i) {
+        const auto animator = Instantiate(LoadTemplate("Characters/Tavi"))->GetInChildren<Animator>();
+        animator->SetBool("Walking", true);
+        animator->SetBool("Talking", true);
+    }
+    for ([[maybe_unused]] auto round : state) game.Engine().Tick(playtest::Session::FrameSeconds);
+}
+BENCHMARK(FrameOf12WalkingAndTalkingPuppets)->Unit(benchmark::kMillisecond);
 
 }  // namespace

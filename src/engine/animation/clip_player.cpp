@@ -61,8 +61,8 @@ void Sway::Describe(Schema& schema) {
 }
 
 void Sway::Animate(float seconds) {
-    if (!_joint) {
-        _joint.emplace(Owner());
+    if (!_holder) {
+        _holder.emplace(Owner());
         _phase = RandomPhase();
     }
     if (period > 0) _phase = std::fmod(_phase + seconds / period, 1.0f);
@@ -70,7 +70,7 @@ void Sway::Animate(float seconds) {
     // Height runs a quarter cycle ahead of the rest, so that together they float and do not merely slant.
     const float radians = 2 * std::numbers::pi_v<float> * _phase;
     const float side = std::sin(radians), size = 1 + pulse * side;
-    _joint->Apply({{slide * side, bob * std::cos(radians)}, angle * side + _spun, {size, size}});
+    _holder->Apply({{slide * side, bob * std::cos(radians)}, angle * side + _spun, {size, size}});
 }
 
 }  // namespace engine

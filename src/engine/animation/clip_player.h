@@ -47,7 +47,7 @@ public:
 private:
     void Animate(float seconds) override;
 
-    std::optional<Joint> _joint;
+    std::optional<PoseHolder> _holder;
     float _phase = 0, _spun = 0;
 };
 

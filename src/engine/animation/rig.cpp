@@ -128,7 +128,7 @@ Writer BindChoice(const ClipSet& set, int index, SceneObject& root) {
     };
 }
 
-void Accumulate(Joint::Offset& offset, Kind kind, const CurveValue& value) {
+void Accumulate(PoseHolder::Offset& offset, Kind kind, const CurveValue& value) {
     switch (kind) {
         case Kind::X: offset.position.x += value[0]; break;
         case Kind::Y: offset.position.y += value[0]; break;
@@ -154,7 +154,7 @@ bool Same(const Quat& a, const Quat& b) {
 
 }  // namespace
 
-Joint::Joint(SceneObject& object)
+PoseHolder::PoseHolder(SceneObject& object)
     : _object(object),
       _restPosition(object.LocalPosition()),
       _position(_restPosition),
@@ -163,7 +163,7 @@ Joint::Joint(SceneObject& object)
       _restRotation(object.LocalRotation()),
       _rotation(_restRotation) {}
 
-void Joint::Apply(const Offset& offset) {
+void PoseHolder::Apply(const Offset& offset) {
     SceneObject* object = _object.Get();
     if (!object) return;
     if (!Same(offset.position, _applied.position)) {
@@ -200,8 +200,8 @@ Rig::Rig(const ClipSet& set, SceneObject& root) {
         const auto target = FindTarget(channel.target, channel.place, root);
         if (channel.IsPose()) {
             if (channel.IsScale()) rest.fill(1);
-            binding.joint = std::ranges::find(_joints, target, &Joint::Target) - _joints.begin();
-            if (binding.joint == _joints.size()) _joints.emplace_back(*target);
+            binding.holder = std::ranges::find(_holders, target, &PoseHolder::Target) - _holders.begin();
+            if (binding.holder == _holders.size()) _holders.emplace_back(*target);
         } else if (channel.kind == Kind::Active) {
             rest = {target->IsActiveSelf() ? 1.0f : 0.0f};
             binding.write = [target](const CurveValue& value) {
@@ -217,17 +217,17 @@ Rig::Rig(const ClipSet& set, SceneObject& root) {
 }
 
 void Rig::Show(const Pose& pose) {
-    _offsets.assign(_joints.size(), {});
+    _offsets.assign(_holders.size(), {});
     for (std::size_t i = 0; i < pose.size(); ++i) {
         const Binding& binding = _bindings[i];
         if (!binding.write) {
-            Accumulate(_offsets[binding.joint], binding.kind, pose[i]);
+            Accumulate(_offsets[binding.holder], binding.kind, pose[i]);
         } else if (pose[i] != _shown[i]) {
             _shown[i] = pose[i];
             binding.write(pose[i]);
         }
     }
-    for (std::size_t i = 0; i < _joints.size(); ++i) _joints[i].Apply(_offsets[i]);
+    for (std::size_t i = 0; i < _holders.size(); ++i) _holders[i].Apply(_offsets[i]);
 }
 
 }  // namespace engine

@@ -15,7 +15,7 @@ class SceneObject;
 using Pose = std::vector<CurveValue>;
 
 /// Holds an object at an offset from its own pose. When a script moves the object meanwhile, that pose moves along.
-class Joint {
+class PoseHolder {
 public:
     struct Offset {
         Vec2 position;
@@ -23,7 +23,7 @@ public:
         Vec2 scale{1, 1};
     };
 
-    explicit Joint(SceneObject& object);
+    explicit PoseHolder(SceneObject& object);
     void Apply(const Offset& offset);
     Ref<SceneObject> Target() const { return _object; }
 
@@ -47,14 +47,14 @@ public:
 private:
     struct Binding {
         Channel::Kind kind;
-        std::size_t joint = 0;
+        std::size_t holder = 0;
         std::function<void(const CurveValue&)> write;
     };
 
     Pose _rest, _shown;
     std::vector<Binding> _bindings;
-    std::vector<Joint> _joints;
-    std::vector<Joint::Offset> _offsets;
+    std::vector<PoseHolder> _holders;
+    std::vector<PoseHolder::Offset> _offsets;
 };
 
 }  // namespace engine

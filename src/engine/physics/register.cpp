@@ -4,6 +4,7 @@
 #include "engine/core/frame.h"
 #include "engine/physics/contacts.h"
 #include "engine/physics/gestures.h"
+#include "engine/physics/pressable.h"
 #include "engine/physics/simulation.h"
 #include "engine/scene/registry.h"
 
@@ -23,7 +24,7 @@ void Step() {
 
 void RegisterPhysics(Registry& registry) {
     registry.Add<BoxCollider, CircleCollider, PolygonCollider, BoxVolume>();
-    registry.Add<RigidBody, HingeJoint, DistanceJoint, AreaEffector>();
+    registry.Add<RigidBody, HingeJoint, DistanceJoint, AreaEffector, Pressable>();
     OnPhase(Phase::Physics) += &Step;
     OnPhase(Phase::Presses) += [] { simulation->Show(Time::Delta()); };
     OnPhase(Phase::Presses) += &Gestures::ReadPointer;
