@@ -136,7 +136,7 @@ void Animator::Prepare() const {
 }
 
 void Animator::Enter(Layer& layer, int state, std::optional<float> normalizedTime, float fade) {
-    const Clip* clip = Machine().states[state].clip;
+    const AnimationClip* clip = Machine().states[state].clip;
     const bool fromEnd = !clip->loop && RateOf(state) * speed < 0;
     layer.state = state;
     layer.clips.Start({clip, clip->loop, normalizedTime.value_or(fromEnd ? 1 : 0) * clip->length}, fade);

@@ -66,7 +66,7 @@ void SetSlopes(std::vector<Key>& keys, bool loop) {
 
 class CurveReader {
 public:
-    CurveReader(ClipSet& set, const Clip& clip, int channel, const Data& ease)
+    CurveReader(ClipSet& set, const AnimationClip& clip, int channel, const Data& ease)
         : _set(set), _clip(clip), _channel(set.channels[channel]), _ease(ease.As<std::optional<Ease>>()) {
         _curve.channel = channel;
         _curve.stepped = _channel.IsStepped();
@@ -139,14 +139,14 @@ private:
     }
 
     ClipSet& _set;
-    const Clip& _clip;
+    const AnimationClip& _clip;
     const Channel& _channel;
     std::optional<Ease> _ease;
     Curve _curve;
 };
 
 /// `Name`, `{Name: argument}` or a list of these.
-void ReadEvents(Clip& clip, float time, const Data& data) {
+void ReadEvents(AnimationClip& clip, float time, const Data& data) {
     if (data.IsScalar()) {
         clip.events.push_back({time, data.Text(), {}, data});
     } else if (data.IsList()) {
@@ -197,8 +197,8 @@ CurveValue Curve::At(float time) const {
     return value;
 }
 
-const Clip& ClipSet::Add(std::string name, const Data& data, std::initializer_list<std::string_view> ownKeys) {
-    Clip& clip = clips.emplace_back(std::move(name), data["length"].Or(1.0f), data["loop"].Or(false));
+const AnimationClip& ClipSet::Add(std::string name, const Data& data, std::initializer_list<std::string_view> ownKeys) {
+    AnimationClip& clip = clips.emplace_back(std::move(name), data["length"].Or(1.0f), data["loop"].Or(false));
     if (clip.length <= 0) data["length"].Fail("a clip's length must be above 0");
     for (const auto& [key, value] : data.Entries()) {
         if (key == "length" || key == "loop" || key == "ease" || key == "like" || key == "events") continue;
@@ -215,8 +215,8 @@ const Clip& ClipSet::Add(std::string name, const Data& data, std::initializer_li
     return clip;
 }
 
-const Clip* ClipSet::Find(std::string_view name) const {
-    const auto found = std::ranges::find(clips, name, &Clip::name);
+const AnimationClip* ClipSet::Find(std::string_view name) const {
+    const auto found = std::ranges::find(clips, name, &AnimationClip::name);
     return found == clips.end() ? nullptr : &*found;
 }
 

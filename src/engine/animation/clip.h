@@ -58,7 +58,7 @@ struct ClipEvent {
     Data place;
 };
 
-struct Clip {
+struct AnimationClip {
     std::string name;
     float length = 1;
     bool loop = false;
@@ -70,10 +70,10 @@ struct Clip {
 /// Clips that animate the same objects.
 struct ClipSet {
     /// Reads a clip. `ownKeys` are keys of `data` that the caller reads itself.
-    const Clip& Add(std::string name, const Data& data, std::initializer_list<std::string_view> ownKeys = {});
-    const Clip* Find(std::string_view name) const;
+    const AnimationClip& Add(std::string name, const Data& data, std::initializer_list<std::string_view> ownKeys = {});
+    const AnimationClip* Find(std::string_view name) const;
 
-    std::deque<Clip> clips;
+    std::deque<AnimationClip> clips;
     std::vector<Channel> channels;
     std::vector<Data> words;
 };

@@ -23,7 +23,7 @@ void ClipPlayer::Describe(Schema& schema) {
 
 void ClipPlayer::Play(const std::string& clip) {
     const auto& all = Clips().clips;
-    const Clip* found = clip.empty() && !all.empty() ? &all.front() : RequireClip(clip);
+    const AnimationClip* found = clip.empty() && !all.empty() ? &all.front() : RequireClip(clip);
     if (!found || IsPlaying(found->name)) return;
     _clips.Start({found, false, speed < 0 ? found->length : 0}, 0);
     _playing = true;

@@ -145,7 +145,7 @@ const ClipSet& ClipDriver::Clips() const {
 }
 
 float ClipDriver::ClipLength(std::string_view name) const {
-    const Clip* clip = FindClip(name);
+    const AnimationClip* clip = FindClip(name);
     return clip ? clip->length : 0;
 }
 
@@ -161,8 +161,8 @@ std::shared_ptr<const ClipSet> ClipDriver::Compile(const Data& definition) const
     return set;
 }
 
-const Clip* ClipDriver::RequireClip(std::string_view name) const {
-    const Clip* clip = FindClip(name);
+const AnimationClip* ClipDriver::RequireClip(std::string_view name) const {
+    const AnimationClip* clip = FindClip(name);
     if (!clip) ReportUnknown("clip", name);
     return clip;
 }

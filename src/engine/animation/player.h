@@ -16,7 +16,7 @@ struct Playback {
     void Advance(float seconds, std::vector<const ClipEvent*>* passed = nullptr);
 
     /// Null shows what lies beneath.
-    const Clip* clip = nullptr;
+    const AnimationClip* clip = nullptr;
     bool loop = false;
     /// Seconds since the clip's start; it runs on through loops and past the end.
     double time = 0;
@@ -82,7 +82,7 @@ public:
 
     /// These work on templates too. The length is 0 when there is no such clip.
     const ClipSet& Clips() const;
-    const Clip* FindClip(std::string_view name) const { return Clips().Find(name); }
+    const AnimationClip* FindClip(std::string_view name) const { return Clips().Find(name); }
     float ClipLength(std::string_view name) const;
 
 protected:
@@ -96,7 +96,7 @@ protected:
     /// Reads the map `clips`, unless overridden.
     virtual std::shared_ptr<const ClipSet> Compile(const Data& definition) const;
     /// Logs an error when there is none.
-    const Clip* RequireClip(std::string_view name) const;
+    const AnimationClip* RequireClip(std::string_view name) const;
     void ReportUnknown(std::string_view what, std::string_view name) const;
 
     /// False after faulty content, which has been reported.

@@ -87,7 +87,7 @@ Writer BindField(const Channel& channel, SceneObject& target, CurveValue& rest) 
 template <class Resolve>
 auto ResolveWords(const ClipSet& set, int channel, Resolve resolve) {
     std::map<float, decltype(resolve(Data()))> meanings;
-    for (const Clip& clip : set.clips) {
+    for (const AnimationClip& clip : set.clips) {
         for (const Curve& curve : clip.curves) {
             if (curve.channel != channel) continue;
             for (const auto& key : curve.keys) {

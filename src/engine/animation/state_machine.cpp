@@ -46,7 +46,7 @@ public:
 
 private:
     void AddState(const std::string& name, const Data& data) {
-        const Clip& clip = _machine.Add(name, data, {"to", "then", "speed", "speedBy", "stride"});
+        const AnimationClip& clip = _machine.Add(name, data, {"to", "then", "speed", "speedBy", "stride"});
         const Data by = data["speedBy"];
         _machine.states.push_back({&clip,
                                    _layer,

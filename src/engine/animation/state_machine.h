@@ -35,7 +35,7 @@ struct StateMachine : ClipSet {
     };
 
     struct State {
-        const Clip* clip;
+        const AnimationClip* clip;
         int layer;
         float speed;
         /// Multiplies the speed, if any.

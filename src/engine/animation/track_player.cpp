@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view ClipsKey = "clips";
 
-std::shared_ptr<TrackEntry> MakeEntry(int track, const Clip* clip, bool loop, float delay) {
+std::shared_ptr<TrackEntry> MakeEntry(int track, const AnimationClip* clip, bool loop, float delay) {
     return std::make_shared<TrackEntry>(Playback{clip, loop}, track, delay);
 }
 
@@ -38,7 +38,7 @@ void TrackPlayer::OnCreate() {
 }
 
 std::shared_ptr<TrackEntry> TrackPlayer::Play(int track, std::string_view clip, bool loop) {
-    const Clip* found = RequireClip(clip);
+    const AnimationClip* found = RequireClip(clip);
     if (!found) return nullptr;
     const auto before = Current(track);
     return Replace(track, found, loop, before && before->started ? mix : 0);
@@ -46,7 +46,7 @@ std::shared_ptr<TrackEntry> TrackPlayer::Play(int track, std::string_view clip, 
 
 std::shared_ptr<TrackEntry> TrackPlayer::Queue(int track, std::string_view clip, bool loop, float delay) {
     if (!Current(track)) return Play(track, clip, loop);
-    const Clip* found = RequireClip(clip);
+    const AnimationClip* found = RequireClip(clip);
     return found ? _tracks[track].entries.emplace_back(MakeEntry(track, found, loop, delay)) : nullptr;
 }
 
@@ -59,7 +59,7 @@ std::shared_ptr<TrackEntry> TrackPlayer::Current(int track) const {
     return found == _tracks.end() ? nullptr : found->second.entries.front();
 }
 
-std::shared_ptr<TrackEntry> TrackPlayer::Replace(int track, const Clip* clip, bool loop, float fade) {
+std::shared_ptr<TrackEntry> TrackPlayer::Replace(int track, const AnimationClip* clip, bool loop, float fade) {
     const auto entry = MakeEntry(track, clip, loop, 0);
     _tracks[track].entries = {entry};
     _tracks[track].clips.Start(*entry, fade);

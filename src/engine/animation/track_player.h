@@ -63,7 +63,7 @@ private:
 
     void OnCreate() override;
     void Animate(float seconds) override { Advance(seconds * timeScale); }
-    std::shared_ptr<TrackEntry> Replace(int track, const Clip* clip, bool loop, float fade);
+    std::shared_ptr<TrackEntry> Replace(int track, const AnimationClip* clip, bool loop, float fade);
 
     std::map<int, Track> _tracks;
     Color _color;
