@@ -2,7 +2,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/track_player.h"
 #include "engine/core/resources.h"
-#include "support/bench.h"
+#include "support/game.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ class Cast : public testing::Test {
 protected:
     Cast() { FindComponent<Camera>()->background = Color::Hex(0xFCEED8); }
 
-    support::Bench bench;
+    support::Game game;
 };
 
 TEST_F(Cast, EveryCharacterPlaysTheStatesThatScenesAskFor) {
@@ -25,16 +25,16 @@ TEST_F(Cast, EveryCharacterPlaysTheStatesThatScenesAskFor) {
     std::vector<Ref<Animator>> animators;
     for (const std::string& name : names) {
         const auto row = static_cast<float>(animators.size() / 7), column = static_cast<float>(animators.size() % 7);
-        const auto character = Stand(name, {-7.3f + 2.5f * column, 0.2f - 4.9f * row}, 0.66f);
+        const auto character = Stand(name, {-6.8f + 2.4f * column, 0.2f - 4.9f * row}, 0.66f);
         EXPECT_TRUE(character->FindInSubtree("Ruka_2")) << name;
         animators.push_back(character->Child(0)->Get<Animator>());
     }
     for (const char* state : {"Idle0(IdleType==0)", "Waving_Loop", "JoyJumping", "Checking", "Box_1", "Box_2",
                               "Dialogue", "Dialogue_Post", "Dialogue_Post_End", "talking", "walk_footOUT"}) {
         for (const auto& animator : animators) animator->Play(state);
-        bench.RunFor(0.4);
+        game.RunFor(0.4);
         for (const auto& animator : animators) EXPECT_EQ(animator->CurrentState().name, state);
-        bench.Snap(std::string("cast_") + state);
+        game.Snap(std::string("cast_") + state);
     }
 }
 
@@ -48,8 +48,8 @@ TEST_F(Cast, APlantedFootStaysWhereItIsAtAnyPaceAndSize) {
             animator->SetBool("Walking", true);
             float least = 1000, most = -1000;
             do {
-                walker->MoveBy({pace * support::Bench::FrameSeconds, 0, 0});
-                bench.Step();
+                walker->MoveBy({pace * support::Game::FrameSeconds, 0, 0});
+                game.Step();
                 const AnimatorState state = animator->CurrentState();
                 if (!state.IsName("Walk") || state.normalizedTime < 1 || state.normalizedTime > 1.5f) continue;
                 least = std::min(least, leg->ToWorld(sole).x);
@@ -66,14 +66,14 @@ TEST_F(Cast, TaviBlendsIntoAWalkWhileHerMouthTalks) {
     const auto animator = tavi->GetInChildren<Animator>();
     const auto leg = tavi->FindInSubtree("leg_front"), mouth = tavi->FindInSubtree("mouth_smile");
     animator->SetBool("Talking", true);
-    bench.RunFor(0.5);
+    game.RunFor(0.5);
     animator->SetBool("Walking", true);
     float widest = 0;
     int mouthChanges = 0;
     for (int frame = 0; frame < 90; ++frame) {
         const Quat before = leg->LocalRotation();
         const bool smiled = mouth->IsActive();
-        bench.Step();
+        game.Step();
         EXPECT_LT(AngleBetween(before, leg->LocalRotation()), 10) << "a jerk in frame " << frame;
         widest = std::max(widest, AngleBetween({}, leg->LocalRotation()));
         mouthChanges += smiled != mouth->IsActive();
@@ -81,7 +81,7 @@ TEST_F(Cast, TaviBlendsIntoAWalkWhileHerMouthTalks) {
     EXPECT_GT(widest, 25);
     EXPECT_GE(mouthChanges, 4);
     animator->SetBool("Talking", false);
-    bench.RunFor(0.3);
+    game.RunFor(0.3);
     EXPECT_TRUE(mouth->IsActive());
 }
 
@@ -95,12 +95,12 @@ TEST_F(Cast, FilmStripsHoldTheirFramesAtSpeedZero) {
             animator->speed = 0;
             animator->Play(state, 0, share);
             if (state != "Box_1") continue;
-            bench.Build("[{name: parcel, scale: 0.7, Sprite: {picture: parcels/parcel1, order: 17}}]")
+            game.Build("[{name: parcel, scale: 0.7, Sprite: {picture: parcels/parcel1, order: 17}}]")
                 ->SetParent(tavi->FindInSubtree("Ruka_2"), false);
         }
-        bench.RunFor(0.1);
+        game.RunFor(0.1);
         EXPECT_FLOAT_EQ(frames[4]->GetInChildren<Animator>()->CurrentState().normalizedTime, 0.5f);
-        bench.Snap("strip_" + state);
+        game.Snap("strip_" + state);
         for (const auto& frame : frames) frame->DestroyImmediate();
     }
 }
@@ -108,10 +108,10 @@ TEST_F(Cast, FilmStripsHoldTheirFramesAtSpeedZero) {
 TEST_F(Cast, TheHintHandTouchesItsPlaceInATap) {
     const auto player = Stand("FingerTutorial/Hand", {2, 1})->Get<TrackPlayer>();
     player->Play(0, "Tap", true);
-    ASSERT_TRUE(bench.RunUntil([] { return bool(Find("ripple")); }, 1));
+    ASSERT_TRUE(game.RunUntil([] { return bool(Find("ripple")); }, 1));
     EXPECT_CLOSE(Find("press")->Position(), Vec3(2, 1, 0), 0.01f);
-    bench.RunFor(0.15);
-    bench.Snap("hand");
+    game.RunFor(0.15);
+    game.Snap("hand");
 }
 
 }  // namespace
