@@ -11,6 +11,7 @@
 #include "services/scenes/loading_widgets.h"
 #include "services/scenes/scene_loader.h"
 #include "services/scenes/sleepless_scene_offer.h"
+#include "services/ui/register_panels.h"
 #include "services/ui/screen_layout.h"
 
 using namespace KUZ;
@@ -30,4 +31,5 @@ void RegisterServices(engine::Registry& registry) {
     registry.AfterFirstScene += &Localization::InitLocalization::Init;
     registry.AfterFirstScene += &AnalyticsLog::AnalyticsServiceLog::Subscribe;
     registry.AfterFirstScene += &SceneLoaderBase::StaticAwake;
+    RegisterPanels(registry);
 }

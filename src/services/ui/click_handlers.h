@@ -64,14 +64,4 @@ private:
     void OnButtonClick() override;
 };
 
-/// Shows only on Android, once the store is known to have a newer version, and opens the store's page.
-class UpdateAppButton final : public Component, public ClickListener {
-public:
-    void OnPointerClick(const PointerEvent& event) override;
-
-private:
-    void OnCreate() override;
-    void OnVersionChecked();
-};
-
 }  // namespace KUZ
