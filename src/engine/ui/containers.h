@@ -34,7 +34,7 @@ private:
 };
 
 /// Lets a larger child be dragged, flung and wheeled behind its element. Add a `Clip` to hide what sticks out.
-class ScrollView final : public Component, public PressListener, public DragListener, public WheelListener {
+class ScrollView final : public Component, public PointerPressListener, public DragListener, public WheelListener {
 public:
     static void Describe(Schema& schema);
 
@@ -73,7 +73,7 @@ private:
 };
 
 /// Shows, and drags, where a scroll view stands. It runs along the longer side of its element.
-class Scrollbar final : public Component, public PressListener, public DragListener {
+class Scrollbar final : public Component, public PointerPressListener, public DragListener {
 public:
     static void Describe(Schema& schema);
 

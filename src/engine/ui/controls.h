@@ -8,7 +8,7 @@
 namespace engine {
 
 /// Base of what can be operated. Its look is only drawn: the object's scale and colours stay the scripts' own.
-class Control : public Component, public PressListener {
+class Control : public Component, public PointerPressListener {
 public:
     static void Describe(Schema& schema);
 

@@ -111,11 +111,11 @@ void InterfaceState::RoutePointer() {
 
 void InterfaceState::Press(Vec2 point) {
     const auto hit = TopmostAt(point);
-    const auto target = Nearest<PressListener, ClickListener>(hit);
+    const auto target = Nearest<PointerPressListener, ClickListener>(hit);
     selected = target;
     if (!hit) return;
     _contact = {{point, point, {}, hit}, target, Nearest<ClickListener>(hit), Nearest<DragListener>(hit)};
-    Tell(target, &PressListener::OnPointerDown, _contact->event);
+    Tell(target, &PointerPressListener::OnPointerDown, _contact->event);
 }
 
 void InterfaceState::Move(Vec2 point) {
@@ -128,7 +128,7 @@ void InterfaceState::Move(Vec2 point) {
         contact.dragging = true;
         if (contact.clickTarget != contact.dragTarget) contact.clickTarget = nullptr;
         if (contact.pressTarget != contact.dragTarget) {
-            Tell(std::exchange(contact.pressTarget, nullptr), &PressListener::OnPointerUp, event);
+            Tell(std::exchange(contact.pressTarget, nullptr), &PointerPressListener::OnPointerUp, event);
         }
         Tell(contact.dragTarget, &DragListener::OnDragBegin, event);
     }
@@ -138,7 +138,7 @@ void InterfaceState::Move(Vec2 point) {
 void InterfaceState::Release() {
     const Contact contact = *std::exchange(_contact, std::nullopt);
     const bool clicked = Nearest<ClickListener>(TopmostAt(contact.event.position)) == contact.clickTarget;
-    Tell(contact.pressTarget, &PressListener::OnPointerUp, contact.event);
+    Tell(contact.pressTarget, &PointerPressListener::OnPointerUp, contact.event);
     if (clicked) Tell(contact.clickTarget, &ClickListener::OnPointerClick, contact.event);
     if (contact.dragging) Tell(contact.dragTarget, &DragListener::OnDragEnd, contact.event);
 }

@@ -18,9 +18,9 @@ struct PointerEvent {
     Ref<SceneObject> pressed;
 };
 
-class PressListener {
+class PointerPressListener {
 public:
-    virtual ~PressListener() = default;
+    virtual ~PointerPressListener() = default;
     virtual void OnPointerDown(const PointerEvent& event) = 0;
     /// Wherever the pointer is by then; also when a drag takes the press over.
     virtual void OnPointerUp(const PointerEvent& /*event*/) {}
