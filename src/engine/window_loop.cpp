@@ -67,6 +67,8 @@ void SendButton(const SDL_MouseButtonEvent& button) {
         Input::Send({down ? Kind::Press : Kind::Release, MousePoint(button.x, button.y)});
     } else if (button.button == SDL_BUTTON_RIGHT) {
         Input::Send({.kind = down ? Kind::KeyDown : Kind::KeyUp, .key = Key::SecondaryButton});
+    } else if (button.button == SDL_BUTTON_MIDDLE) {
+        Input::Send({.kind = down ? Kind::KeyDown : Kind::KeyUp, .key = Key::MiddleButton});
     }
 }
 

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "framework/state/game_enums.h"
+#include "framework/state/game_settings.h"
 #include "framework/state/observable.h"
 #include "framework/state/stored_list.h"
+#include "services/core/buffer_manager.h"
 #include "support/game.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -87,6 +89,37 @@ TEST(StoredList, FollowsACountThatChangedUnderIt) {
         list.Add(damaged);
         EXPECT_THAT(list.Value(), ElementsAre(damaged));
     }
+}
+
+TEST(GameSettings, TheDayPlanComesBackFromDiskUnderItsKeys) {
+    using enum KUZ::Scenes;
+    const support::TempFolder folder;
+    {
+        support::Game game({.dataFolder = folder.Path()});
+        auto& plan = GameSettings::TasksLists();
+        plan.SetValue({{GameMap, GameMap, GameMap, GameMap}, {GameMap}, {GameMap}});
+        plan.SetValue({{Scanner, MopedDelivery, CallConsumer}});
+        plan.Add({});
+        plan.ListOfProperties()[1].Add(FindParcelsType1);
+        GameSettings::allowedTasks().Add(Scanner);
+        BufferManager::SetVar(BufferManagerVars::NextPlanet, PlanetType::Red);
+        GameSettings::ChangePlanet();
+        EXPECT_EQ(Store(folder.Path() / "store").GetInt("CurrentPlanet"), 3);
+    }
+    support::Game game({.dataFolder = folder.Path()});
+    const std::pair<const char*, int> entries[] = {{"TasksLists", 2},          {"TasksLists [0]", 3},
+                                                   {"TasksLists [0] [0]", 21}, {"TasksLists [0] [1]", 17},
+                                                   {"TasksLists [0] [2]", 28}, {"TasksLists [1]", 1},
+                                                   {"TasksLists [1] [0]", 9},  {"AllowedTasks", 1},
+                                                   {"AllowedTasks [0]", 21},   {"Difficulty", 2},
+                                                   {"TimeOfDay", 0},           {"DayCount", 1},
+                                                   {"TasksListIndex", 0},      {"TaskIndex", 0},
+                                                   {"BonusTask", 21},          {"TasksListsGenerationCount", 0},
+                                                   {"TasksLists [0] [3]", -1}, {"TasksLists [2]", -1},
+                                                   {"TasksLists [2] [0]", -1}};
+    for (const auto& [key, value] : entries) EXPECT_EQ(Prefs().GetInt(key, -1), value) << key;
+    EXPECT_THAT(GameSettings::TasksLists().Value(),
+                ElementsAre(ElementsAre(Scanner, MopedDelivery, CallConsumer), ElementsAre(FindParcelsType1)));
 }
 
 TEST(ObservableValue, ACachedValueIsKeptOnlyOnceShown) {

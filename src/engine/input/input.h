@@ -18,8 +18,8 @@ enum class Key {
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Escape, Return, Space, Backspace, Delete, Tab, Home, End, PageUp, PageDown,
     Left, Right, Up, Down, Shift, Control, Alt, Plus, Minus, Equals, BackQuote,
-    /// The mouse's other button.
-    SecondaryButton,
+    /// The mouse's other buttons.
+    MiddleButton, SecondaryButton,
 };
 // clang-format on
 template <>
