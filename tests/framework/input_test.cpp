@@ -2,7 +2,7 @@
 
 #include "engine/render/screen.h"
 #include "framework/input/base_subscriber.h"
-#include "framework/input/drag_responders.h"
+#include "framework/input/drag_game_controller.h"
 #include "framework/input/global_input.h"
 #include "framework/input/trigger_2d.h"
 #include "support/game.h"
@@ -211,6 +211,31 @@ TEST_F(PointerInput, ATriggerTakesOverItsColliderAndBodyWhenItStarts) {
     EXPECT_EQ(Notes(), "enter exit");
     EXPECT_TRUE(Find("flag"));
     EXPECT_EQ(postbox->Position(), Vec3());
+}
+
+TEST(DragGameController, TheYoungerChildTapsAndTheOlderDrags) {
+    for (const int age : {2, 5}) {
+        support::Game game({.age = age});
+        WaitUntilUncovered(game);
+        const auto parcel = game.Build("[{name: parcel}, {name: cart, position: [4, 1], BoxCollider: {}}]");
+        DragGameController controller(parcel, Find("cart")->Get<Collider>());
+        controller.SetMoveBackIfFinishedNotCorrect(false);
+        int delivered = 0;
+        controller.FinishedSuccessfully() += {&game, [&] { ++delivered; }};
+
+        game.Play(playtest::Tap(parcel));
+        game.RunFor(0.5);
+        EXPECT_EQ(delivered, age == 2 ? 1 : 0);
+        if (age == 5) game.Play(playtest::Drag(parcel, Find("cart")));
+        EXPECT_EQ(delivered, 1);
+        EXPECT_CLOSE(parcel->Position().XY(), Vec2(4, 1), 0.01f);
+
+        controller.Dispose();
+        parcel->SetPosition({});
+        game.Play(playtest::Tap(parcel));
+        game.Play(playtest::Drag(parcel, Find("cart")));
+        EXPECT_EQ(parcel->Position(), Vec3());
+    }
 }
 
 TEST(BaseSubscriber, UnsubscribesOnceForEachSubscription) {
