@@ -1,5 +1,7 @@
 #include "framework/state/stored_property.h"
 
+#include <array>
+
 namespace Torvane {
 namespace {
 

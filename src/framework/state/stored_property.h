@@ -1,7 +1,6 @@
 // Typed values that live in the player's store. They keep nothing but their key: every read asks the store.
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <cmath>
 
