@@ -2,12 +2,16 @@
 
 #include "engine/scene/registry.h"
 #include "services/analytics/analytics_sinks.h"
+#include "services/audio/audio_controller.h"
 #include "services/audio/audio_toggle.h"
 #include "services/core/designer_components.h"
 #include "services/core/next_frame_call.h"
 #include "services/core/service_fade.h"
 #include "services/localization/localization_manager.h"
+#include "services/platform/check_version_module.h"
+#include "services/platform/external_links.h"
 #include "services/platform/native_notifications.h"
+#include "services/platform/network_wait.h"
 #include "services/scenes/loading_widgets.h"
 #include "services/scenes/scene_loader.h"
 #include "services/scenes/sleepless_scene_offer.h"
@@ -23,11 +27,14 @@ void RegisterServices(engine::Registry& registry) {
     InitializeSceneOfferAttribute::Mark<SleeplessSceneOffer>();
     Stage::ActiveSceneChanged += &SceneLoader::SceneLoadedReady;
     registry.Add<AudioToggle, ButtonClickSound, DestroyWithDelay, NotificationBuilder, ObsoletedTemplateComponent>();
+    registry.Add<ExternalLinkComponent, NoInternetPlug, OpenPolicyURL, OpenURL>();
 
     registry.BeforeFirstScene += [] { NextFrameCall::CheckAgent(); };
     registry.BeforeFirstScene += &AnalyticsLog::EngineAnalyticsLog::Subscrbe;
 
     // Hooks run in this order.
+    registry.AfterFirstScene += &AudioControllerBase::EnsureStarted;
+    registry.AfterFirstScene += &CheckVersionModule::StaticAwake;
     registry.AfterFirstScene += &Localization::InitLocalization::Init;
     registry.AfterFirstScene += &AnalyticsLog::AnalyticsServiceLog::Subscribe;
     registry.AfterFirstScene += &SceneLoaderBase::StaticAwake;

@@ -8,6 +8,7 @@
 #include "services/localization/localization_manager.h"
 #include "services/platform/ads_interop.h"
 #include "services/platform/settings.h"
+#include "services/scenes/scene_loader_base.h"
 
 namespace KUZ::Audio {
 namespace {
@@ -25,6 +26,8 @@ struct Controller final : Object {
         for (const AudioGroupSettings& settings : KUZSettings::settings().audio_groups) {
             groups.emplace_back(AudioGroupSettings::GetDefaultNameGroup(static_cast<int>(groups.size())), settings);
         }
+        SceneLoaderBase::OnScreenObscured += {this, &Controller::OnSceneTransitionStart};
+        SceneLoaderBase::OnLoadProgressChange += {this, &Controller::OnSceneLoadProgressChange};
     }
 
     void OnSceneTransitionStart() {
@@ -39,11 +42,6 @@ struct Controller final : Object {
 
 RunState<Controller> controller;
 
-/// The listener has the stored master volume only once the controller exists.
-void EnsureStarted() {
-    *controller;
-}
-
 void SetGroupVolumes(bool musicLike, float volume, bool save_prefs) {
     for (auto& group : controller->groups) {
         if (group.IsMusicLike() == musicLike) group.SetVolume(volume, save_prefs);
@@ -51,6 +49,10 @@ void SetGroupVolumes(bool musicLike, float volume, bool save_prefs) {
 }
 
 }  // namespace
+
+void AudioControllerBase::EnsureStarted() {
+    *controller;
+}
 
 AudioHandler AudioControllerBase::Play(Clips clip) {
     if (clip.empty()) LogMessage("ArgumentNull - AudioClips can not be empty!", true);
@@ -110,7 +112,7 @@ bool AudioControllerBase::IsSoundPlaying(std::string_view snd_name, bool searchI
 }
 
 bool AudioControllerBase::IsValidPlay() {
-    if (!controller->validPlay) controller->validPlay = true;
+    if (!controller->validPlay && !SceneLoaderBase::IsLoadingLevel()) controller->validPlay = true;
     return controller->validPlay;
 }
 

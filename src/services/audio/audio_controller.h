@@ -24,6 +24,9 @@ public:
 
     static constexpr std::string_view logTag = "Audio ► ";
 
+    /// Applies the stored volumes, which also hold for the sources that scenes play by themselves.
+    static void EnsureStarted();
+
     /// Requests, which have yet to be started. Among several names, "||" and a number is a pause in seconds.
     static AudioHandler Play(const std::string& sound);
     static AudioHandler Play(const Names& sound);

@@ -1,8 +1,10 @@
 #include "services/audio/audio_toggle.h"
 
+#include "engine/animation/animator.h"
 #include "services/audio/audio_controller.h"
 #include "services/audio/vibration.h"
 #include "services/platform/settings.h"
+#include "services/ui/screen_layout.h"
 
 namespace KUZ {
 namespace {
@@ -22,6 +24,8 @@ void ToggleButton::OnCreate() {
     toggle = Get<Toggle>();
     rectTransform = Get<Element>();
     toggle->onChanged += {this, &ToggleButton::OnValueChanged};
+    if (const auto animator = Get<Animator>()) animator->realTime = true;
+    if (center_pivot) RectUtils::CenterPivot(rectTransform);
 }
 
 void AudioToggle::Describe(Schema& schema) {

@@ -4,6 +4,7 @@
 #include "engine/core/strings.h"
 #include "services/core/awake_static.h"
 #include "services/core/utils.h"
+#include "services/localization/loadable_lang_text.h"
 #include "services/platform/settings.h"
 
 namespace KUZ::Localization {
@@ -124,6 +125,9 @@ std::string LocalizationManager::GetString(std::string_view key, std::string_vie
 void LocalizationManager::InitLanguageText(Language lang) {
     const auto& settings = KUZSettings::settings();
     if (settings.locale_text_format == TextFormat::none || (state->text && loaded_text_lang() == lang)) return;
+    std::make_shared<LoadableLangText>(settings.localized_text_path, settings.locale_text_format,
+                                       &ResultLoadTextHandler, lang)
+        ->LoadOnZeroScene();
 }
 
 void LocalizationManager::ResultLoadTextHandler(const std::optional<LocalizationText>& result, bool successfully,
