@@ -53,7 +53,7 @@ public:
 };
 
 /// Shows `plug` while there is no internet.
-class NoInternetPlug final : public Component, public PressListener {
+class NoInternetPlug final : public Component, public PointerPressListener {
 public:
     static void Describe(Schema& schema);
 

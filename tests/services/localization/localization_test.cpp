@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/application.h"
-#include "engine/core/resources.h"
 #include "engine/platform/files.h"
 #include "engine/platform/http.h"
 #include "services/localization/loadable_lang_text.h"

@@ -7,6 +7,7 @@
 #include "services/platform/network_wait.h"
 #include "services/ui/warning_panel.h"
 #include "support/game.h"
+#include "support/http_server.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void SkipDays(int days) {
 class VersionCheckTest : public testing::Test {
 protected:
     void SetUp() override {
-        game.RunFor(1);
+        Device::Facts().platform = RuntimePlatform::Android;
         Http::UseStandIn([this](const HttpRequest&) {
             ++downloads;
             return HttpResponse{200, page};
@@ -40,7 +41,7 @@ protected:
 
     std::string page;
     int downloads = 0;
-    support::Game game{{.settings = "platform: android"}};
+    support::Game game{{.settings = "store_hosts: {android_store: 'https://store.test'}"}};
 };
 
 TEST_F(VersionCheckTest, OnlyANewerVersionOfFourOrFiveCharactersPrompts) {
@@ -69,6 +70,15 @@ TEST_F(VersionCheckTest, AsksOnceADayAndInsistsAfterTwoWeeks) {
     Check("9.0.5");
     Cancel();
     EXPECT_TRUE(Application::IsQuitting());
+}
+
+TEST(VersionCheck, RunsAtTheStartOnAndroid) {
+    support::HttpServer server;
+    server.Serve("/store/apps/details?id=" + DeviceFacts().applicationId + "&hl=en",
+                 {.body = "<p>Current Version</p><b>9.0.4</b>"});
+    support::Game game(
+        {.settings = fmt::format("{{platform: android, store_hosts: {{android_store: '{}'}}}}", server.Url())});
+    EXPECT_TRUE(game.RunUntil(&WarningPanel::IsShown, 3600));
 }
 
 Routine WaitForInternet() {
