@@ -13,8 +13,10 @@
 #include "services/platform/native_notifications.h"
 #include "services/platform/network_wait.h"
 #include "services/scenes/loading_widgets.h"
+#include "services/scenes/scene_buttons.h"
 #include "services/scenes/scene_loader.h"
 #include "services/scenes/sleepless_scene_offer.h"
+#include "services/tutorial/demonstration.h"
 #include "services/ui/register_panels.h"
 #include "services/ui/screen_layout.h"
 
@@ -24,6 +26,8 @@ void RegisterServices(engine::Registry& registry) {
     registry.Add<Alignment, SmartAspectRatio, Utility::SafeAreaAlignment, Utility::SafeAreaContainer>();
     using namespace SceneManagement;
     registry.Add<ServiceFade, LoadingIndicator, LoadingPercent, LoadingProgressRect, LoadingEmblem>();
+    registry.Add<GoToSceneButton, SwitchBackToScene>();
+    registry.Add<KUZ_Tutorials::Finger, KUZ_Tutorials::Test>();
     InitializeSceneOfferAttribute::Mark<SleeplessSceneOffer>();
     Stage::ActiveSceneChanged += &SceneLoader::SceneLoadedReady;
     registry.Add<AudioToggle, ButtonClickSound, DestroyWithDelay, NotificationBuilder, ObsoletedTemplateComponent>();

@@ -1,0 +1,223 @@
+#include "services/scenes/scene_loader.h"
+
+#include <gmock/gmock.h>
+
+#include "services/core/service_fade.h"
+#include "services/platform/ads_interop.h"
+#include "services/register.h"
+#include "services/ui/service_message.h"
+#include "services/ui/warning_panel.h"
+#include "support/game.h"
+
+using namespace KUZ;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using Loader = SceneLoaderBase;
+using Story = std::vector<std::string>;
+
+struct NotingOffer : ISceneOffer {
+    NotingOffer(Story& story, int rank, OfferReply reply = OfferReply::Skipped)
+        : story(story), rank(rank), reply(reply) {}
+
+    bool IsEmpty() override { return false; }
+    bool IsValid() override { return true; }
+    int priority() const override { return rank; }
+    SceneNames ScenesList() const override { return {}; }
+    OfferReply TryShow(const std::string&, const std::string&) override {
+        story.push_back(fmt::format("offer {}", rank));
+        if (reply == OfferReply::ShowWithAds) AdsInterop::SetFullscreenAdVisible(true);
+        return reply;
+    }
+
+    Story& story;
+    int rank;
+    OfferReply reply;
+};
+
+struct RedirectingOffer : SceneOfferBase {
+    int priority() const override { return 50; }
+    std::string OfferScene() const override { return "OfferScene"; }
+    SceneNames ScenesList() const override { return {"Blank", "Second", "Interlude"}; }
+};
+
+/// Two megabytes in two seconds.
+struct Download : LoadableObject {
+    explicit Download(Story& story) : LoadableObject("download"), story(story) { content_length = 2 << 20; }
+
+    float progress() const override { return share; }
+    Routine GetInstruction() override {
+        story.emplace_back("download");
+        share = 0.5f;
+        co_await Seconds(2);
+    }
+
+    Story& story;
+    float share = 0;
+};
+
+Routine FailSoon() {
+    co_await NextFrame();
+    throw std::runtime_error("broken");
+}
+
+struct BrokenLoadable : ILoadable {
+    std::string identifier() const override { return "broken"; }
+    bool isDone() const override { return false; }
+    float progress() const override { return 0; }
+    Routine GetEnumerator() override { return FailSoon(); }
+    void Dispose() override {}
+};
+
+struct Loading : testing::Test {
+    Loading() { game.RunFor(1); }
+
+    bool Settle() {
+        return game.RunUntil([] { return !Loader::IsLoadingLevel() && ServiceFade::Alpha() == 0; }, 10);
+    }
+
+    Story story;
+    support::Game game;
+};
+
+TEST(StartUp, FadesFromTheInitialSceneIntoTheFirstWithoutDelay) {
+    support::Game game;
+    EXPECT_THAT(game.Traced("scene"), ElementsAre("InitScene", "Blank"));
+    EXPECT_GT(ServiceFade::Alpha(), 0.9f);
+    EXPECT_TRUE(game.RunUntil([] { return ServiceFade::Alpha() == 0; }, 1));
+    EXPECT_LT(game.Seconds(), 0.7);
+}
+
+TEST_F(Loading, DarkensThenAsksOffersThenWaitsForTheAdThenLoads) {
+    Loader::OnScreenObscured += Unowned([&] { story.push_back(fmt::format("dark {}", ServiceFade::Alpha())); });
+    Stage::LevelLoaded += Unowned([&](const std::string& name) { story.push_back(name); });
+    Loader::AddOffer(std::make_shared<NotingOffer>(story, -300, OfferReply::ShowWithAds));
+    Loader::AddOffer(std::make_shared<NotingOffer>(story, -400));
+    Loader::AddOffer(std::make_shared<NotingOffer>(story, 50));
+    std::make_shared<Download>(story)->SetNecessaryFor({"Second"});
+    std::make_shared<Download>(story)->SetNecessaryFor({"Elsewhere"});
+
+    const auto transition = Loader::SwitchToScene("Second");
+    EXPECT_EQ(Loader::SwitchToScene("Blank"), transition);
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("There is still a transition")));
+    game.RunFor(3);
+    story.emplace_back("ad closes");
+    AdsInterop::SetFullscreenAdVisible(false);
+    game.RunFor(1);
+    EXPECT_EQ(ServiceMessage::agent()->message->text, "1/2 Mb Please wait, the update is downloading.");
+    game.Snap("loading");
+
+    ASSERT_TRUE(Settle());
+    EXPECT_THAT(story, ElementsAre("dark 1", "offer 50", "offer -300", "ad closes", "download", "Second"));
+    EXPECT_FALSE(ServiceMessage::agent()->Owner().IsActive());
+}
+
+TEST_F(Loading, GoesOnPastLoadablesThatThrow) {
+    Loader::AddLoadable(std::make_shared<BrokenLoadable>());
+    std::make_shared<LoadableObject::LoadableEnumerator>(FailSoon(), "in the background")->LoadOnZeroScene();
+    Loader::SwitchToScene("Second", 0);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Loader::IsSceneActive("second"));
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("Loadable"), HasSubstr("Loadable")));
+}
+
+TEST_F(Loading, ReturnsFromAnOffersSceneToTheTargetAndRestsTheOffer) {
+    const auto offer = std::make_shared<RedirectingOffer>();
+    Loader::AddOffer(offer);
+    Loader::SwitchToScene("Second");
+    ASSERT_TRUE(Settle());
+    offer->OnComplete();
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(Loader::GetPreviousSceneName(), "Blank");
+    Loader::SwitchViaEmpty("Blank");
+    ASSERT_TRUE(Settle());
+    EXPECT_THAT(game.Traced("scene"), ElementsAre("InitScene", "Blank", "OfferScene", "Second", "Blank"));
+    EXPECT_FALSE(Stage::FindScene("None"));
+}
+
+TEST_F(Loading, SimulatesATransitionRoundAnOffersSceneOrAnAd) {
+    const auto camera = Find("Main Camera");
+    const Callback<> changed = Unowned([&] { story.push_back(ServiceFade::Alpha() > 0.9f ? "dark" : "clear"); });
+    const auto offer = std::make_shared<RedirectingOffer>();
+    Loader::AddOffer(offer);
+    Loader::SimulateTransition("Interlude", changed);
+    game.RunFor(2);
+    EXPECT_TRUE(Loader::IsSceneActive("OfferScene"));
+    EXPECT_EQ(ServiceFade::Alpha(), 0);
+    offer->OnComplete();
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Loader::IsSceneActive("Blank"));
+
+    SceneLoader::ads->ShowInterstitial = Unowned([&] { story.emplace_back("ad"); });
+    SceneLoader::SimulateTransition(changed);
+    game.RunFor(2);
+    EXPECT_THAT(story, ElementsAre("dark", "ad"));
+    AdsInterop::SetFullscreenAdVisible(false);
+    ASSERT_TRUE(Settle());
+    EXPECT_THAT(story, ElementsAre("dark", "ad", "dark"));
+    EXPECT_TRUE(camera);
+}
+
+TEST_F(Loading, HoldsASceneBackUntilItIsAllowed) {
+    const auto transition = Loader::SwitchToScene("Second");
+    transition->AllowSceneActivation(false);
+    game.RunFor(3);
+    EXPECT_TRUE(Loader::IsSceneActive("Blank"));
+    transition->AllowSceneActivation();
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Loader::IsSceneActive("Second"));
+
+    EXPECT_FALSE(Loader::ApplyTransition(transition));
+    EXPECT_FALSE(SceneLoader::SwitchToScene(Scenes::None));
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("cannot be reused"), HasSubstr("Null scene")));
+}
+
+TEST_F(Loading, LoadsNothingOnceStoppedWhileDarkening) {
+    Loader::SwitchToScene("Second");
+    game.RunFor(0.2);
+    TransitionHandler::Stop();
+    EXPECT_EQ(ServiceFade::Alpha(), 0);
+    game.RunFor(2);
+    EXPECT_TRUE(Loader::IsSceneActive("Blank"));
+    EXPECT_FALSE(Loader::IsLoadingLevel());
+}
+
+TEST_F(Loading, FallsBackToTheFirstScene) {
+    Loader::SwitchToScene("Nowhere");
+    ASSERT_TRUE(Settle());
+    EXPECT_THAT(game.Traced("scene"), ElementsAre("InitScene", "Blank", "Blank"));
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("Nowhere")));
+}
+
+TEST(StartUp, ShowsAWarningWhenThereIsNoFirstScene) {
+    playtest::SessionOptions options;
+    app::SetFirstScene(options.engine, "Nowhere");
+    support::TestSession session(options);
+    RegisterServices(Registry::Current());
+    session.Start("InitScene");
+    session.RunFor(2);
+    EXPECT_TRUE(Loader::IsLoadingLevel());
+    EXPECT_TRUE(WarningPanel::agent());
+    EXPECT_THAT(session.TakeErrors(), Contains(HasSubstr("First scene Nowhere are not found.")));
+}
+
+TEST_F(Loading, SwitchesOnATapAndOnEscape) {
+    game.Build("- {Canvas: {}, children: [{name: go, Image: {}, GoToSceneButton: {safeTarget: Second}}]}");
+    game.Play(playtest::Tap(Find("go")));
+    ASSERT_TRUE(Settle());
+    game.Build("- SwitchBackToScene: {sceneName: Blank}");
+    game.Play(playtest::HitKey(Key::Escape));
+    game.RunFor(1);
+    EXPECT_THAT(game.Traced("scene"), ElementsAre("InitScene", "Blank", "Second", "Blank"));
+}
+
+TEST(LoadableObject, WritesBytesInTheUnitOfTheTotal) {
+    EXPECT_EQ(LoadableObject::BytesToString(10, 1023), "10/1023 b");
+    EXPECT_EQ(LoadableObject::BytesToString(128, 1024), "0.12/1 Kb");
+    EXPECT_EQ(LoadableObject::BytesToString(1 << 29, 3LL << 29), "0.5/1.5 Gb");
+}
+
+}  // namespace
