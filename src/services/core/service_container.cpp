@@ -1,6 +1,6 @@
 #include "services/core/service_container.h"
 
-#include "engine/ui/canvas.h"
+#include "services/ui/canvas_constructor.h"
 
 namespace KUZ {
 namespace {
@@ -35,10 +35,10 @@ Ref<SceneObject> ServiceContainer::canvas_container() {
 
 void ServiceContainer::CheckCanvas() {
     if (roots->canvas) return;
-    roots->canvas = CreateObject("ServiceCanvas", container());
-    const auto canvas = roots->canvas->Add<Canvas>();
-    canvas->scaling = CanvasScaling::Expand;
+    const auto canvas = CanvasConstructor::CreateCanvas("ServiceCanvas");
     canvas->order = CanvasSortingOrder;
+    roots->canvas = canvas;
+    roots->canvas->SetParent(container(), false);
 }
 
 Ref<SceneObject> ServiceContainer::InstantiateUI(Ref<SceneObject> original, bool add_beginning) {

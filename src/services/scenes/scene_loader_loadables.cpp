@@ -1,6 +1,8 @@
 // The loader's queue of loadables.
 #include "services/core/coroutine_handler.h"
+#include "services/localization/languages.h"
 #include "services/scenes/scene_loader_base.h"
+#include "services/ui/service_message.h"
 
 namespace KUZ {
 namespace {
@@ -15,9 +17,19 @@ public:
     DownloadLine& operator=(const DownloadLine&) = delete;
     ~DownloadLine() { Tell({}); }
 
-    void Tell(const std::string& progressBytes) { _shown = !progressBytes.empty(); }
+    void Tell(const std::string& progressBytes) {
+        const bool wasShown = std::exchange(_shown, !progressBytes.empty());
+        if (_shown && !wasShown) {
+            ServiceMessage::Show(_request)->SetPosition(Align::Bottom)->SetAlligment(Align::TopRight);
+        }
+        if (_shown) ServiceMessage::agent()->SetMessage(progressBytes + _request);
+        if (wasShown && !_shown) ServiceMessage::Hide();
+    }
 
 private:
+    std::string _request = Languages::GetLanguage() == Languages::Language::Russian
+                               ? " Пожалуйста, подождите, скачивается обновление."
+                               : " Please wait, the update is downloading.";
     bool _shown = false;
 };
 

@@ -5,6 +5,7 @@
 #include "services/core/service_fade.h"
 #include "services/platform/ads_interop.h"
 #include "services/scenes/scene_loader_base.h"
+#include "services/ui/warning_panel.h"
 
 namespace KUZ {
 namespace {
@@ -167,6 +168,7 @@ Routine TransitionHandler::LoadTarget(float share, float offset) {
     }
     if (!_operation) {
         Loader::LogMessage(fmt::format("First scene {} are not found.", target_scene), true);
+        WarningPanel::ShowNoConnection(true, true);
         co_return;
     }
 
