@@ -205,10 +205,10 @@ TEST(StartUp, ShowsAWarningWhenThereIsNoFirstScene) {
 }
 
 TEST_F(Loading, SwitchesOnATapAndOnEscape) {
-    game.Build("- {Canvas: {}, children: [{name: go, Image: {}, GoToSceneButton: {safeTarget: Second}}]}");
+    game.Build("- {name: menu, Canvas: {}, children: [{name: go, Image: {}, GoToSceneButton: {safeTarget: Second}}]}");
     game.Play(playtest::Tap(Find("go")));
     ASSERT_TRUE(Settle());
-    game.Build("- SwitchBackToScene: {sceneName: Blank}");
+    game.Build("- {name: back, SwitchBackToScene: {sceneName: Blank}}");
     game.Play(playtest::HitKey(Key::Escape));
     game.RunFor(1);
     EXPECT_THAT(game.Traced("scene"), ElementsAre("InitScene", "Blank", "Second", "Blank"));

@@ -132,7 +132,8 @@ TEST_F(Hints, EveryGesturePlaysItsOwnClipAboveTheScene) {
 
 TEST_F(Hints, TheDemonstrationComesRoundAfterAllItsGestures) {
     const auto hint = game.Build(R"(
-- Test: {array: [a, b], array2: [b]}
+- name: demonstration
+  Test: {array: [a, b], array2: [b]}
   children: [{name: a}, {name: b, position: [2, 2]}])")
                           ->Get<KUZ_Tutorials::Test>()
                           ->finger;
