@@ -56,6 +56,17 @@ TEST(EncryptionTool, RestoresWhatItHidAndRefusesTheRest) {
     EXPECT_THROW(tool.DecryptInt(tool.EncryptString("AQ==")), CipherError);
 }
 
+TEST(DestroyWithDelay, CountsDownOnlyFromItsBoundEvent) {
+    support::Game game;
+    const auto effect = game.Build("- {name: effect, DestroyWithDelay: {seconds: 1}}");
+    game.RunFor(2);
+    effect->Call("OnStart");
+    game.RunFor(0.9);
+    EXPECT_TRUE(effect);
+    game.RunFor(0.2);
+    EXPECT_FALSE(effect);
+}
+
 TEST(ScreenShootTaker, TakesOneSeriesAtATimeAndRestoresTheScreen) {
     const support::TempFolder folder;
     support::Game game;

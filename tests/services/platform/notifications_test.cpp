@@ -52,15 +52,16 @@ TEST_F(NotificationsTest, ThePluginGetsTheWholeRecordAfterOneCleanUp) {
 
 TEST_F(NotificationsTest, AReminderOutlivesItsSceneAndKeepsItsTimeOfDay) {
     Device::Facts().language = SystemLanguage::Thai;
-    const auto fields = "info: {id: 5, targetTime: 600}, localizedText: [{lang: Russian}, {lang: English, title: Hi}]";
-    AddReminder(fields)->Owner().Destroy();
+    Instantiate(LoadTemplate("DailyReminder"))->Destroy();
     game.RunFor(3.1);
-    EXPECT_EQ(phone.notifications.at(5).title, "Hi");
+    EXPECT_EQ(phone.notifications.at(1).title, "The mail has arrived!");
 
-    const auto reminder = AddReminder(fields);
+    Device::Facts().language = SystemLanguage::Russian;
+    const auto reminder = Instantiate(LoadTemplate("DailyReminder"))->Get<NotificationBuilder>();
     reminder->Build();
     reminder->Build();
-    EXPECT_EQ(phone.notifications.at(5).targetTime, January(4, 10, 0));
+    EXPECT_EQ(phone.notifications.at(1).title, "Почта пришла!");
+    EXPECT_EQ(phone.notifications.at(1).targetTime, January(4, 10, 0));
 }
 
 TEST_F(NotificationsTest, ARecurringReminderCountsAsBuiltOnlyOnceThePluginHasIt) {
