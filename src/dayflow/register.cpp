@@ -1,5 +1,16 @@
 #include "dayflow/register.h"
 
+#include "dayflow/day_cycle/calendar_ui.h"
+#include "dayflow/flow/canvas_ui_return.h"
+#include "dayflow/flow/scenes_fsm.h"
+#include "dayflow/map/flight_map_item.h"
+#include "dayflow/map/game_map_scene.h"
 #include "engine/scene/registry.h"
+#include "framework/root/game_manager.h"
 
-void RegisterDayFlow([[maybe_unused]] engine::Registry& registry) {}
+void RegisterDayFlow(engine::Registry& registry) {
+    Torvane::GameManager::SetSceneFlow(&ScenesFSM::LevelWasLoaded);
+    registry.Add<EmptySceneController, DontDestroyOnScenesLoading, CanvasUIReturn>();
+    registry.Add<GameMapScene, FlightMapItem>();
+    registry.Add<CalendarUI>();
+}
