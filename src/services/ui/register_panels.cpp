@@ -7,6 +7,7 @@
 #include "services/ui/pause_manager.h"
 #include "services/ui/service_message.h"
 #include "services/ui/smooth_motion.h"
+#include "services/ui/update_app_button.h"
 #include "services/ui/warning_panel.h"
 
 namespace KUZ {
@@ -14,7 +15,7 @@ namespace KUZ {
 void RegisterPanels(Registry& registry) {
     registry.Add<OrderedSceneObject, WarningPanel, ServiceMessage>();
     registry.Add<DialoguePanel, PausePanel, SettingsPanel, CanvasBlocker, QuitMenu, QualitySettingsMenu>();
-    registry.Add<PointerClickHandler, PauseButton, PauseToggleButton, EndlessRotation>();
+    registry.Add<PointerClickHandler, PauseButton, PauseToggleButton, UpdateAppButton, EndlessRotation>();
     registry.Add<LanguageTextKey, LanguageText, LangButton, LangToggle, SlidingPanel>();
 
     registry.AfterFirstScene += &PauseManager::StaticAwake;

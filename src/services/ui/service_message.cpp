@@ -11,6 +11,7 @@ Ref<ServiceMessage> ServiceMessage::Show(std::string text, float duration) {
     if (line->is_empty_template) return line;
 
     line->Owner().SetActive(true);
+    line->Owner().SetSiblingIndex(-1);  // or a message box shown since would dim it
     line->CancelInvoke();
     if (duration > 0) line->HideDelay(duration);
     return line->SetMessage(std::move(text));

@@ -138,5 +138,19 @@ TEST(QualitySettingsMenu, StepsAreStoredAtOnceAndAppliedOnClosing) {
     EXPECT_EQ(Device::QualityLevel(), highest - 1);
 }
 
+TEST(QualitySettingsMenu, ASingleLevelFillsTheBar) {
+    struct SingleLevelMenu final : QualitySettingsMenu {
+        void OnCreate() override { levelCount = 0; }
+    };
+    support::Game game;
+    Device::SetQualityLevel(0);
+    const auto object = game.Build("- {name: Menu, active: false, Element: {}, Label: {}}");
+    const auto menu = object->Add<SingleLevelMenu>();
+    menu->levelName = object->Get<Label>();
+    menu->fillProgress = object->Get<Element>();
+    object->SetActive(true);
+    EXPECT_EQ(menu->fillProgress->anchorMax, Vec2(1, 1));
+}
+
 }  // namespace
 }  // namespace KUZ

@@ -4,6 +4,7 @@
 #include "engine/platform/device.h"
 #include "engine/ui/canvas.h"
 #include "services/localization/languages.h"
+#include "services/platform/check_version_module.h"
 #include "services/ui/pause_manager.h"
 #include "services/ui/service_message.h"
 #include "support/game.h"
@@ -86,6 +87,18 @@ TEST(WarningPanel, TheUpdateNoticeStaysOnlyWhereThereIsAStoreToOpen) {
     }
 }
 
+TEST(UpdateAppButton, AppearsOnlyOnAndroidOnceTheStoreHasANewerVersion) {
+    support::Game game;
+    const auto onDesktop = game.Build("- {name: Desktop, UpdateAppButton: {}}");
+    Device::Facts().platform = RuntimePlatform::Android;
+    const auto onAndroid = game.Build("- {name: Android, UpdateAppButton: {}}");
+    CheckVersionModule::CompareVersion(Application::Version());
+    EXPECT_FALSE(onAndroid->IsActive());
+    CheckVersionModule::CompareVersion("9.9.9");
+    EXPECT_TRUE(onAndroid->IsActive());
+    EXPECT_FALSE(onDesktop->IsActive());
+}
+
 TEST(ServiceMessage, ANewMessageCancelsThePendingHide) {
     support::Game game;
     ServiceMessage::Show("First", 1);
@@ -107,6 +120,7 @@ TEST(WarningPanel, EveryMessageFitsItsBoxAndTheScreenInBothLanguages) {
     };
     for (const int width : {960, 1280, 1600}) {
         support::Game game({.width = width});
+        game.RunFor(1);
         for (const char* language : {"English", "Russian"}) {
             Languages::SetLanguageByName(language);
             for (const auto& [name, show] : messages) {
