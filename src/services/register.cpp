@@ -21,22 +21,22 @@
 #include "services/ui/screen_layout.h"
 
 using namespace KUZ;
+using namespace KUZ::SceneManagement;
 
 void RegisterServices(engine::Registry& registry) {
     registry.Add<Alignment, SmartAspectRatio, Utility::SafeAreaAlignment, Utility::SafeAreaContainer>();
-    using namespace SceneManagement;
     registry.Add<ServiceFade, LoadingIndicator, LoadingPercent, LoadingProgressRect, LoadingEmblem>();
     registry.Add<GoToSceneButton, SwitchBackToScene>();
     registry.Add<KUZ_Tutorials::Finger, KUZ_Tutorials::Test>();
-    InitializeSceneOfferAttribute::Mark<SleeplessSceneOffer>();
-    Stage::ActiveSceneChanged += &SceneLoader::SceneLoadedReady;
     registry.Add<AudioToggle, ButtonClickSound, DestroyWithDelay, NotificationBuilder, ObsoletedTemplateComponent>();
     registry.Add<ExternalLinkComponent, NoInternetPlug, OpenPolicyURL, OpenURL>();
 
+    InitializeSceneOfferAttribute::Mark<SleeplessSceneOffer>();
+    Stage::ActiveSceneChanged += &SceneLoader::SceneLoadedReady;
+
+    // Hooks run in this order. The queue comes first, so that other threads find it ready.
     registry.BeforeFirstScene += [] { NextFrameCall::CheckAgent(); };
     registry.BeforeFirstScene += &AnalyticsLog::EngineAnalyticsLog::Subscrbe;
-
-    // Hooks run in this order.
     registry.AfterFirstScene += &AudioControllerBase::EnsureStarted;
     registry.AfterFirstScene += &CheckVersionModule::StaticAwake;
     registry.AfterFirstScene += &Localization::InitLocalization::Init;
