@@ -5,6 +5,7 @@
 #include "dayflow/flow/scenes_fsm.h"
 #include "dayflow/map/flight_map_item.h"
 #include "dayflow/map/game_map_scene.h"
+#include "dayflow/shared/package.h"
 #include "engine/scene/registry.h"
 #include "framework/root/game_manager.h"
 
@@ -13,4 +14,5 @@ void RegisterDayFlow(engine::Registry& registry) {
     registry.Add<EmptySceneController, DontDestroyOnScenesLoading, CanvasUIReturn>();
     registry.Add<GameMapScene, FlightMapItem>();
     registry.Add<CalendarUI>();
+    registry.Add<Package>();
 }
