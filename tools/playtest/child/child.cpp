@@ -5,6 +5,7 @@ namespace {
 
 Lessons AllLessons() {
     Lessons lessons;
+    TeachDay(lessons);
     return lessons;
 }
 
