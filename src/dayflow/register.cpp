@@ -10,12 +10,14 @@
 #include "dayflow/menu/corner_buttons.h"
 #include "dayflow/menu/main_menu.h"
 #include "dayflow/shared/package.h"
+#include "dayflow/parcels/register.h"
 #include "engine/scene/registry.h"
 #include "framework/root/game_manager.h"
 
 void RegisterDayFlow(engine::Registry& registry) {
     Torvane::GameManager::SetSceneFlow(&ScenesFSM::LevelWasLoaded);
     registry.Add<EmptySceneController, DontDestroyOnScenesLoading, CanvasUIReturn>();
+    Torvane::RegisterParcels(registry);
     registry.Add<GameMapScene, FlightMapItem>();
     registry.Add<MainMenuScene, PlayButton, ChosenAgeMarks, Torvane::UI::CornerButtons>();
     registry.Add<CutScene1Scene, CutScene2Scene, CutScene3Scene, CutScene4Scene, TimeOfDayChanger, CalendarUI>();

@@ -1,11 +1,14 @@
 #include "playtest/child/child.h"
 
+#include "playtest/child/shelves.h"
+
 namespace playtest {
 namespace {
 
 Lessons AllLessons() {
     Lessons lessons;
     TeachDay(lessons);
+    TeachShelves(lessons);
     return lessons;
 }
 

@@ -1,0 +1,20 @@
+#include "dayflow/parcels/register.h"
+
+#include "dayflow/parcels/endless_road.h"
+#include "dayflow/shelves/finger_helper.h"
+#include "dayflow/shelves/shelf_game.h"
+#include "dayflow/waybills/signing.h"
+#include "dayflow/waybills/stamping.h"
+#include "dayflow/waybills/waybill_scene.h"
+#include "engine/scene/registry.h"
+
+namespace Torvane {
+
+void RegisterParcels(Registry& registry) {
+    using namespace Quorvel;
+    registry.Add<Parcel, DesireSticker, Cart, RollingWheel, CheckoutCollider, ChildrenHider, EndlessRoad>();
+    registry.Add<SignTheWaybillController, SignatureAreaController, StampTheWaybillController, StampAreaController>();
+    registry.Add<WaybillScene, FindParcelsType1Scene, FindParcelsType1_FingerHelper>();
+}
+
+}  // namespace Torvane
