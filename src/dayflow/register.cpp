@@ -9,8 +9,8 @@
 #include "dayflow/map/game_map_scene.h"
 #include "dayflow/menu/corner_buttons.h"
 #include "dayflow/menu/main_menu.h"
-#include "dayflow/shared/package.h"
 #include "dayflow/parcels/register.h"
+#include "dayflow/shared/package.h"
 #include "engine/scene/registry.h"
 #include "framework/root/game_manager.h"
 

@@ -28,7 +28,8 @@ Ref<RendererOrderSetter> DigitOf(Ref<SceneObject> sticker) {
 
 /// The colour of whichever object `owner` keeps in `shown` at the time.
 CachedProp<Color> ColorOf(const Component* owner, const Ref<SceneObject>& shown) {
-    return {shown->Get<Sprite>()->color, {owner, [&shown](const Color& color) { shown->Get<Sprite>()->color = color; }}};
+    return {shown->Get<Sprite>()->color,
+            {owner, [&shown](const Color& color) { shown->Get<Sprite>()->color = color; }}};
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // What the parcel-finding games share: Tavi asks for a number, and the child taps parcels into her cart.
 #pragma once
 
+#include "dayflow/flow/scene_controller.h"
 #include "dayflow/parcels/cart.h"
 #include "dayflow/parcels/parcel.h"
-#include "dayflow/flow/scene_controller.h"
 #include "framework/characters/hero.h"
 #include "framework/hints/hints.h"
 

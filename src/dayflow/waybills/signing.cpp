@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/animation/clip_player.h"
+#include "engine/application.h"
 #include "engine/input/input.h"
+#include "engine/platform/store.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/sprite.h"
@@ -11,7 +13,6 @@
 #include "engine/ui/graphic.h"
 #include "framework/characters/voice.h"
 #include "framework/hints/judge.h"
-#include "framework/state/game_settings.h"
 #include "services/tutorial/finger_tutorial.h"
 
 namespace Quorvel {
@@ -101,7 +102,7 @@ void SignTheWaybillController::OnCreate() {
     signatureAreaController->OnSignatureStarted +=
         {userHelpController, &Torvane::UserHelpJudge::NotifyUserDidRightAction};
     *_instance = this;
-    ageCategory = AgeCategoryOf(GameSettings::Difficulty().Value());
+    ageCategory = AgeCategoryOf(static_cast<GameDifficulty>(Prefs().GetInt("Difficulty")));
 }
 
 void SignTheWaybillController::OnEnable() {
