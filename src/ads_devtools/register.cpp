@@ -1,5 +1,31 @@
 #include "ads_devtools/register.h"
 
+#include "ads_devtools/ads/ad_offers.h"
+#include "ads_devtools/ads/banner_lifecycle.h"
+#include "ads_devtools/ads/banner_listener.h"
+#include "ads_devtools/mediation/ad_views.h"
+#include "ads_devtools/mediation/local_mediation.h"
 #include "engine/scene/registry.h"
 
-void RegisterAdsAndDevTools([[maybe_unused]] engine::Registry& registry) {}
+using namespace KUZ;
+
+namespace {
+
+void RegisterAds(Registry& registry) {
+    registry.Add<FullScreenAd, LastPageCard, SceneBanner, ADS::Core::BannerPannelCollider>();
+    MediationService::Use(std::make_unique<LocalMediation>());
+    InitializeSceneOfferAttribute::Mark<SceneManagement::InterstitialAdsOffer>();
+
+    SceneLoader::ads->ShowInterstitial = [] { AdsManager::ShowInterstitial(); };
+    SceneLoader::ads->OverrideBannerSettings = [](std::optional<bool> visible, BannerPosition pos) {
+        AdsManager::smallBannerLifecycle()->OverrideSettings(visible, pos);
+    };
+    registry.AfterFirstScene += &AdsManager::AwakeManager;
+    registry.AfterFirstScene += &ADS::SmallBannerLifecycle::StaticAwake;
+}
+
+}  // namespace
+
+void RegisterAdsAndDevTools(Registry& registry) {
+    RegisterAds(registry);
+}
