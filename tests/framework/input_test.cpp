@@ -88,6 +88,7 @@ TEST_F(PointerInput, ACheckerSleepsWithoutRespondersAndSurvivesAFailingListener)
     Stage::Load("Blank");
     game.RunFor(0.1);
     EXPECT_FALSE(checker);
+    WaitUntilUncovered(game);
     Note(CreateObject("next")->Add<SelectableBehaviour>()->Selected, "selected");
     Tap({});
     EXPECT_EQ(Notes(), "selected");

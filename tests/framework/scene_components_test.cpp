@@ -38,8 +38,8 @@ TEST(OverlayCanvas, IsInEverySceneOnceAndLendsOutItsButton) {
     game.Play(playtest::Tap(overlay->skipButton));
     EXPECT_EQ(skips, 1);
 
-    Stage::SetActive(Stage::CreateScene("GameMap"));
-    Stage::LevelLoaded("GameMap");
+    Stage::Load("GameMap");
+    game.Step();
     EXPECT_FALSE(overlay->skipButton->IsActive());
 }
 

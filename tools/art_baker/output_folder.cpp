@@ -14,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise this whenever the same drawing would bake to something else.
-constexpr int FormatVersion = 2;
+constexpr int FormatVersion = 4;
 constexpr const char* FingerprintFile = ".fingerprint";
 constexpr const char* CachedIndexFile = "index.json";
 
