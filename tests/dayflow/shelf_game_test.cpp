@@ -92,7 +92,8 @@ TEST(Checkout, PassesWithJustEnoughRightParcels) {
         int age, right, wrong;
         bool passes;
     };
-    for (const auto [age, right, wrong, passes] : {Case{2, 2, 4, true}, {2, 1, 5, false}, {5, 4, 4, true}, {5, 3, 5, false}}) {
+    for (const auto [age, right, wrong, passes] :
+         {Case{2, 2, 4, true}, {2, 1, 5, false}, {5, 4, 4, true}, {5, 3, 5, false}}) {
         SCOPED_TRACE(fmt::format("age {}, {} right", age, right));
         Shelves game(age);
         game.Pick(wrong, false);
@@ -113,7 +114,8 @@ TEST(Checkout, RepeatKeepsThePlanAndContinueEndsTheTask) {
     game.RunFor(1);
     game.Snap("shelves_repeat");
     const auto scene = Stage::Active();
-    for (const char* button : {"RepeatButton", "RepeatButton", "ContinueButton"}) game.Play(playtest::Tap(Find(button)));
+    for (const char* button : {"RepeatButton", "RepeatButton", "ContinueButton"})
+        game.Play(playtest::Tap(Find(button)));
     ASSERT_TRUE(game.RunUntil([&] { return !scene; }, 5));
     game.RunFor(1.2);
     EXPECT_EQ(Stage::Active()->Name(), SceneName);
