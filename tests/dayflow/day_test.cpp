@@ -1,0 +1,256 @@
+#include <set>
+
+#include "dayflow/day_cycle/calendar_ui.h"
+#include "dayflow/flow/canvas_ui_return.h"
+#include "dayflow/flow/scenes_fsm.h"
+#include "dayflow/flow/screen_darker.h"
+#include "dayflow/map/day_plan.h"
+#include "dayflow/map/flight_map_item.h"
+#include "dayflow/map/game_map_scene.h"
+#include "engine/ui/graphic.h"
+#include "framework/root/game_manager.h"
+#include "framework/state/game_settings.h"
+#include "playtest/child/child.h"
+#include "services/audio/audio_controller.h"
+#include "services/scenes/scene_loader.h"
+#include "support/game.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using KUZ::Scenes;
+using playtest::Tap;
+using support::Game;
+using Names = std::vector<std::string>;
+
+/// A new scene takes no taps until it has faded in.
+constexpr double Settle = 1.2;
+
+int PlaceInPlan() {
+    return GameSettings::TasksListIndex().Value() * 3 + GameSettings::TaskIndex().Value();
+}
+
+Names ScenesUntilTheMap(Game& game) {
+    const auto before = std::ssize(game.Traced("scene"));
+    EXPECT_TRUE(game.RunUntilScene("GameMap", 60));
+    return {game.Traced("scene").begin() + before, game.Traced("scene").end()};
+}
+
+/// Leaves the map for a bare scene, in the place of a task.
+void EnterTask(Game& game) {
+    game.RunFor(Settle);
+    KUZ::SceneLoader::SceneLoaderBase::SwitchToScene("Blank");
+    ASSERT_TRUE(game.RunUntilScene("Blank", 5));
+}
+
+bool HasPlayed(Game& game, const std::string& sound) {
+    return std::ranges::count(game.Traced("sound"), sound) > 0;
+}
+
+TEST(DayPlan, OffersEveryTaskOnceInTheOrderOfADayAndThenDrawsAnew) {
+    Game game;
+    DayPlan::Generate();
+    const std::set parcelGames{Scenes::FindParcelsType1, Scenes::FindParcelsType2, Scenes::FindParcelsType3Outside,
+                               Scenes::FindParcelsType4};
+    const std::set deliveries{Scenes::CallConsumer, Scenes::QuadcopterDelivery2, Scenes::QuadcopterDelivery3,
+                              Scenes::MopedDelivery};
+    std::set<Scenes> offered;
+    for (int place = 0; place < 12; ++place) {
+        ASSERT_EQ(PlaceInPlan(), place);
+        const Scenes task = DayPlan::NextTask().value();
+        EXPECT_EQ(parcelGames.contains(task), place % 3 == 0);
+        EXPECT_EQ(deliveries.contains(task), place % 3 == 2);
+        offered.insert(task);
+        DayPlan::Advance();
+    }
+    EXPECT_EQ(offered.size(), 12u);
+    EXPECT_EQ(PlaceInPlan(), 0);
+    EXPECT_EQ(GameSettings::TasksListsGenerationCount().Value(), 2);
+}
+
+TEST(DayPlan, ResumesAfterQuitting) {
+    const support::TempFolder folder;
+    Scenes next{};
+    {
+        Game game({.scene = "GameMap", .dataFolder = folder.Path()});
+        EnterTask(game);
+        GameMapScene::TransitHereAfterEndOfTask();
+        EXPECT_EQ(ScenesUntilTheMap(game), (Names{"CutScene3_TimeOfDay", "GameMap"}));
+        next = DayPlan::NextTask().value();
+    }
+    Game game({.scene = "GameMap", .seed = 2, .dataFolder = folder.Path()});
+    EXPECT_EQ(DayPlan::NextTask(), next);
+    EXPECT_EQ(PlaceInPlan(), 1);
+    EXPECT_EQ(GameSettings::CurTime().Value(), TimeOfDay::Day);
+    EXPECT_EQ(GameSettings::allowedTasks().Count(), 2);
+}
+
+TEST(DayPlan, IsDrawnAnewWhenTheStoredOneLeadsNowhere) {
+    for (const auto& [key, value] : {std::pair{"TaskIndex", 3}, {"TasksListIndex", -1}, {"TasksLists [0] [0]", 99}}) {
+        Game game;
+        DayPlan::Generate();
+        Prefs().SetInt(key, value);
+        ScenesFSM::LoadScene(Scenes::GameMap);
+        ScenesUntilTheMap(game);
+        EXPECT_EQ(GameSettings::TasksListsGenerationCount().Value(), 2) << key;
+    }
+}
+
+TEST(EndOfTask, CountsOnceWhateverEndsItAgain) {
+    Game game({.scene = "GameMap"});
+    EnterTask(game);
+    Instantiate(LoadTemplate("Prefabs/ReturnButton"));
+    // The scene is still fading in, so the loader is busy.
+    GameMapScene::TransitHereAfterEndOfTask();
+    GameMapScene::TransitHereAfterEndOfTask();
+    game.RunFor(0.6);
+    game.Play(Tap(Find("Return")));
+    GameMapScene::TransitHereAfterEndOfTask();
+
+    EXPECT_EQ(ScenesUntilTheMap(game), (Names{"CutScene3_TimeOfDay", "GameMap"}));
+    EXPECT_EQ(PlaceInPlan(), 1);
+    EXPECT_EQ(game.Traced("task"), Names{"Blank"});
+}
+
+TEST(ReturnButton, ReleasesTheScenarioAndAdvancesOnceHoweverOftenItIsTapped) {
+    Game game({.scene = "GameMap"});
+    EnterTask(game);
+    Instantiate(LoadTemplate("Prefabs/ReturnButton"));
+    bool ranOn = false;
+    const auto scenario = [](bool* flag) -> Routine {
+        co_await Seconds(Settle + 0.4f);
+        *flag = true;
+    };
+    ScenesFSM::CurrentSceneController()->Start(scenario(&ranOn));
+    game.RunFor(Settle);
+    game.Play(Tap(Find("Return")));
+    game.Play(Tap(Find("Return")));
+
+    EXPECT_EQ(ScenesUntilTheMap(game), Names{"GameMap"});
+    EXPECT_EQ(PlaceInPlan(), 1);
+    EXPECT_FALSE(ranOn);
+}
+
+TEST(ReturnButton, AdvancesTwiceAndShowsTheCutSceneWhenItHoldsTheMapsStep) {
+    Game game({.scene = "GameMap"});
+    Instantiate(LoadTemplate("Prefabs/ReturnButton"))->KeepAcrossScenes();
+    CanvasUIReturn::instance()->forseSceneLoad = true;
+    game.RunFor(Settle);
+    ScenesFSM::CurrentSceneController().As<GameMapScene>()->OnSelectedLoadScene(Scenes::MainMenu);
+    ASSERT_TRUE(game.RunUntilScene("MainMenu", 5));
+    game.RunFor(Settle);
+    game.Play(Tap(Find("Return")));
+
+    EXPECT_EQ(ScenesUntilTheMap(game), (Names{"CutScene3_TimeOfDay", "GameMap"}));
+    EXPECT_EQ(PlaceInPlan(), 2);
+    EXPECT_EQ(game.TasksEnded(), 1);
+    EXPECT_FALSE(CanvasUIReturn::instance()->OnReturnButtonClickEvent);
+}
+
+TEST(DayCycle, AnEveningLeadsToTheNextMorningWithAnArrivalOnlyOnceARun) {
+    Game game;
+    Names expected{"CutScene4_EveningGoHome", "CutScene3_TimeOfDay", "CutScene1_MorningAwake",
+                   "CutScene2_MorningCameToWork", "GameMap"};
+    for (const int day : {2, 3}) {
+        GameSettings::CurTime().SetValue(TimeOfDay::Evening);
+        GameMapScene::TransitHereAfterEndOfTask();
+        EXPECT_EQ(ScenesUntilTheMap(game), expected);
+        EXPECT_EQ(GameSettings::DayCount().Value(), day);
+        EXPECT_EQ(GameSettings::CurTime().Value(), TimeOfDay::Morning);
+        EXPECT_EQ(Prefs().GetInt("AllowPurchaseAndRateMe"), 1);
+        EXPECT_TRUE(HasPlayed(game, "zq-2"));
+        EXPECT_EQ(HasPlayed(game, "zq-3"), day == 3);
+        EXPECT_FALSE(AudioController::IsSoundPlaying("zvuki-prirody-zvuk-sverchka 2"));
+        std::erase(expected, "CutScene2_MorningCameToWork");
+        EnterTask(game);
+    }
+}
+
+TEST(DayCycle, OneSkipMakesTheRestFastAndSilent) {
+    Game game({.scene = "CutScene4_EveningGoHome", .stored = {{"TimeOfDay", "2"}, {"DayCount", "9"}}});
+    game.RunFor(Settle);
+    game.Play(Tap(Find("SkipButton")));
+    ASSERT_TRUE(game.RunUntilScene("CutScene3_TimeOfDay", 1.5));
+    ASSERT_TRUE(game.RunUntil([] { return bool(Find("Page2")); }, 2));
+    EXPECT_EQ(FindComponent<CalendarUI>()->DayPage1, 9);
+    EXPECT_EQ(FindComponent<CalendarUI>()->DayPage2, 10);
+
+    EXPECT_TRUE(game.RunUntilScene("GameMap", 10));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(HasPlayed(game, "zq-2") || HasPlayed(game, "zq-4"));
+    EXPECT_FALSE(Find("SkipButton"));
+}
+
+TEST(Map, StartsTheNextTaskFiveSecondsAfterTheLastTouchButNoLockedOne) {
+    Game game({.scene = "GameMap"});
+    game.RunFor(5);
+    const auto places = Find("Places")->Children();
+    const auto locked = std::ranges::find_if(places, [](const Ref<SceneObject>& place) {
+        return playtest::IsInSight(place, 0.1f) && !place->FindInSubtree("light")->IsActive();
+    });
+    ASSERT_NE(locked, places.end());
+    game.Play(Tap(*locked));
+    game.RunFor(4.5);
+    EXPECT_FALSE(ScenesFSM::IsLeavingScene());
+    EXPECT_TRUE(game.RunUntilScene(EnumName(DayPlan::NextTask().value()), 2));
+}
+
+TEST(Map, StartsTheRocketByItselfOnTheSecondDay) {
+    Game game({.stored = {{"DayCount", "2"}}});
+    DayPlan::Generate();
+    GameSettings::TasksListIndex().SetValue(1);
+    ScenesFSM::LoadScene(Scenes::GameMap);
+    EXPECT_TRUE(game.RunUntilScene("FlightCutSceneBefore", 10));
+    EXPECT_EQ(*FlightMapItem::mustBeNextScene, DayPlan::NextTask());
+}
+
+TEST(Map, TheResetKeyIsTheDevelopersAlone) {
+    for (const bool developer : {false, true}) {
+        Game game({.scene = "GameMap", .settings = fmt::format("developer: {}", developer)});
+        game.Play(playtest::HitKey(Key::Z));
+        game.Step();
+        EXPECT_EQ(Prefs().HasKey("TasksLists"), !developer);
+    }
+}
+
+TEST(Map, TheCornerButtonsSwitchTheSoundAndLeadHome) {
+    Game game({.scene = "GameMap"});
+    game.RunFor(2.2);
+    game.Play(Tap(Find("ButtonMenu")));
+    game.RunFor(0.5);
+    game.Play(Tap(Find("Menu/Sound")));
+    EXPECT_FALSE(AudioController::IsEnabledSounds());
+    EXPECT_TRUE(Find("SoundOff")->Get<Image>()->IsEnabled());
+    game.Play(Tap(Find("ButtonExit")));
+    EXPECT_TRUE(game.RunUntilScene("MainMenu", 2));
+}
+
+TEST(MainMenu, MarksTheChosenAgeAndLeadsThroughTheMapIntoATask) {
+    Game game({.scene = "MainMenu"});
+    game.RunFor(Settle);
+    EXPECT_TRUE(Find("TwoYears/Tick"));
+    game.Play(Tap(Find("FiveYears")));
+    game.Step();
+    EXPECT_EQ(GameSettings::Difficulty().Value(), GameDifficulty::FiveYears);
+    EXPECT_TRUE(Find("FiveYears/Tick") && !Find("TwoYears/Tick"));
+
+    game.AddPlayer(playtest::Child());
+    ASSERT_TRUE(game.RunUntilScene("GameMap", 3));
+    // Sooner than the map would start it by itself.
+    EXPECT_TRUE(game.RunUntilScene(EnumName(DayPlan::NextTask().value()), 5));
+}
+
+TEST(ScreenDarker, StaysBlackAfterAFadeAndLeavesNothingAfterARise) {
+    Game game;
+    game.RunFor(Settle);
+    const auto host = Torvane::GameManager::Instance();
+    host->Start(ScreenDarker::FadeScreenCor(1));
+    game.RunFor(1.5);
+    EXPECT_EQ(Find("ScreenDarker")->GetInChildren<Image>()->color.a, 1);
+    EXPECT_TRUE(Input::IsOverInterface({100, 100}));
+    host->Start(ScreenDarker::RiseScreenCor(1));
+    game.RunFor(1.1);
+    EXPECT_FALSE(Input::IsOverInterface({100, 100}));
+}
+
+}  // namespace
