@@ -4,6 +4,7 @@
 
 #include "app/command_line.h"
 #include "app/game.h"
+#include "engine/core/log.h"
 #include "engine/window_loop.h"
 
 namespace {
@@ -27,10 +28,14 @@ int main(int argc, char** argv) {
     app::CommandLine commandLine("bluvo-post", "A postal worker's day, for children of two to six.", options);
     commandLine.Add("--fullscreen", "", "fill the screen", [&](auto&) { options.fullScreen = true; });
     commandLine.AddSize("--window", "the size of the window");
+    auto terminal = engine::Log::Terminal::Failures;
+    commandLine.Add("--verbose", "", "print the whole log, not only its errors",
+                    [&](auto&) { terminal = engine::Log::Terminal::Verbose; });
 
     return commandLine.Run(argc, argv, [&] {
         if (options.dataFolder.empty()) options.dataFolder = UserDataFolder();
         engine::Engine engine(options);
+        engine::Log::SetTerminal(terminal);
         engine::PlayInWindow(engine, "Bluvo Post", options.assetFolder + "/art/app_icon/icon.png", app::RegisterGame());
         return 0;
     });

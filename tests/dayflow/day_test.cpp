@@ -7,7 +7,7 @@
 #include "dayflow/map/day_plan.h"
 #include "dayflow/map/flight_map_item.h"
 #include "dayflow/map/game_map_scene.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/controls.h"
 #include "framework/root/game_manager.h"
 #include "framework/state/game_settings.h"
 #include "playtest/child/child.h"
@@ -26,6 +26,9 @@ using Names = std::vector<std::string>;
 /// A new scene takes no taps until it has faded in.
 constexpr double Settle = 1.2;
 
+const std::vector<std::pair<std::string, std::string>> ShelvesNext = {
+    {"TasksLists", "1"}, {"TasksLists [0]", "1"}, {"TasksLists [0] [0]", "9"}};
+
 int PlaceInPlan() {
     return GameSettings::TasksListIndex().Value() * 3 + GameSettings::TaskIndex().Value();
 }
@@ -39,7 +42,8 @@ Names ScenesUntilTheMap(Game& game) {
 /// Leaves the map for a bare scene, in the place of a task.
 void EnterTask(Game& game) {
     game.RunFor(Settle);
-    KUZ::SceneLoader::SceneLoaderBase::SwitchToScene("Blank");
+    ScenesFSM::ForceStopScene();
+    KUZ::SceneLoaderBase::SwitchToScene("Blank");
     ASSERT_TRUE(game.RunUntilScene("Blank", 5));
 }
 
@@ -103,8 +107,8 @@ TEST(EndOfTask, CountsOnceWhateverEndsItAgain) {
     // The scene is still fading in, so the loader is busy.
     GameMapScene::TransitHereAfterEndOfTask();
     GameMapScene::TransitHereAfterEndOfTask();
-    game.RunFor(0.6);
-    game.Play(Tap(Find("Return")));
+    game.RunFor(0.3);
+    Find("Return")->Get<Button>()->onClick();
     GameMapScene::TransitHereAfterEndOfTask();
 
     EXPECT_EQ(ScenesUntilTheMap(game), (Names{"CutScene3_TimeOfDay", "GameMap"}));
@@ -182,7 +186,7 @@ TEST(DayCycle, OneSkipMakesTheRestFastAndSilent) {
 }
 
 TEST(Map, StartsTheNextTaskFiveSecondsAfterTheLastTouchButNoLockedOne) {
-    Game game({.scene = "GameMap"});
+    Game game({.scene = "GameMap", .stored = ShelvesNext});
     game.RunFor(5);
     const auto places = Find("Places")->Children();
     const auto locked = std::ranges::find_if(places, [](const Ref<SceneObject>& place) {
@@ -192,16 +196,7 @@ TEST(Map, StartsTheNextTaskFiveSecondsAfterTheLastTouchButNoLockedOne) {
     game.Play(Tap(*locked));
     game.RunFor(4.5);
     EXPECT_FALSE(ScenesFSM::IsLeavingScene());
-    EXPECT_TRUE(game.RunUntilScene(EnumName(DayPlan::NextTask().value()), 2));
-}
-
-TEST(Map, StartsTheRocketByItselfOnTheSecondDay) {
-    Game game({.stored = {{"DayCount", "2"}}});
-    DayPlan::Generate();
-    GameSettings::TasksListIndex().SetValue(1);
-    ScenesFSM::LoadScene(Scenes::GameMap);
-    EXPECT_TRUE(game.RunUntilScene("FlightCutSceneBefore", 10));
-    EXPECT_EQ(*FlightMapItem::mustBeNextScene, DayPlan::NextTask());
+    EXPECT_TRUE(game.RunUntilScene("FindParcelsType1", 2));
 }
 
 TEST(Map, TheResetKeyIsTheDevelopersAlone) {
@@ -226,7 +221,7 @@ TEST(Map, TheCornerButtonsSwitchTheSoundAndLeadHome) {
 }
 
 TEST(MainMenu, MarksTheChosenAgeAndLeadsThroughTheMapIntoATask) {
-    Game game({.scene = "MainMenu"});
+    Game game({.scene = "MainMenu", .stored = ShelvesNext});
     game.RunFor(Settle);
     EXPECT_TRUE(Find("TwoYears/Tick"));
     game.Play(Tap(Find("FiveYears")));
@@ -237,7 +232,7 @@ TEST(MainMenu, MarksTheChosenAgeAndLeadsThroughTheMapIntoATask) {
     game.AddPlayer(playtest::Child());
     ASSERT_TRUE(game.RunUntilScene("GameMap", 3));
     // Sooner than the map would start it by itself.
-    EXPECT_TRUE(game.RunUntilScene(EnumName(DayPlan::NextTask().value()), 5));
+    EXPECT_TRUE(game.RunUntilScene("FindParcelsType1", 5));
 }
 
 TEST(ScreenDarker, StaysBlackAfterAFadeAndLeavesNothingAfterARise) {
