@@ -1,5 +1,8 @@
 #include "delivery/register.h"
 
+#include "delivery/capsule/register.h"
 #include "engine/scene/registry.h"
 
-void RegisterDelivery([[maybe_unused]] engine::Registry& registry) {}
+void RegisterDelivery(engine::Registry& registry) {
+    RegisterCapsuleDrop(registry);
+}

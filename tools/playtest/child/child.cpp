@@ -7,6 +7,7 @@ namespace {
 
 Lessons AllLessons() {
     Lessons lessons;
+    TeachCapsuleDrop(lessons);
     TeachDay(lessons);
     TeachShelves(lessons);
     return lessons;

@@ -13,6 +13,7 @@ namespace playtest {
 /// another scene replaces it; it also covers the scenes that are loaded on top.
 using Lessons = std::map<std::string, std::function<Routine()>>;
 
+void TeachCapsuleDrop(Lessons& lessons);
 void TeachDay(Lessons& lessons);
 
 /// Plays whatever scene is showing, for ever. It sits out scenes that it has no lesson for.
