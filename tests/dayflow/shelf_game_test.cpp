@@ -67,8 +67,22 @@ TEST(ShelfGame, TwentyWantedParcelsAreSpreadOverShelvesThatNeverEnd) {
         ASSERT_GT(GetBounds(road->Cells.back()).max.x, x + WidestHalfView) << second;
         game.RunFor(1);
     }
-    EXPECT_EQ(FindComponents<Pulse>().size(), 20U) << "the youngest get a hint";
-    game.Snap("shelves_hint");
+}
+
+TEST(ShelfGame, AChildWhoIsStuckSeesTheNumberUntilARightPick) {
+    for (const int age : {2, 5}) {
+        Shelves game(age);
+        const auto cloudAlphaAfter = [&](double seconds) {
+            game.RunFor(seconds);
+            return Find("cloud")->Get<Renderer>()->materialColor.a;
+        };
+        EXPECT_EQ(cloudAlphaAfter(14), 1) << "the hint comes just as the opening's cloud is due to fade";
+        EXPECT_EQ(FindComponents<Pulse>().size(), age == 2 ? 20U : 0U);
+        game.Snap("shelves_hint");
+        game.Pick(1, true);
+        EXPECT_EQ(cloudAlphaAfter(3), 0);
+        EXPECT_EQ(cloudAlphaAfter(9), 1);
+    }
 }
 
 TEST(ShelfGame, FranticTapsNeverOverfillTheCart) {

@@ -72,6 +72,15 @@ TEST(Signing, OneTapAnywhereSignsForTheYoungest) {
     EXPECT_TRUE(GameHasSigned(bill));
 }
 
+TEST(Signing, AChildWhoHasTappedAlreadyIsNotShownHow) {
+    support::Game game({.age = 2});
+    const auto bill = SignTheWaybillController::Open();
+    game.RunFor(2.2);
+    game.Play(TapAt({20, 20}));
+    EXPECT_TRUE(Ends(game, bill, 1.1));
+    EXPECT_EQ(TimesHeard(game, "zq-18"), 0);
+}
+
 TEST(Signing, TheGameSignsForAnIdleChildAndExplainsOnlyOnce) {
     support::Game game({.age = 5});
     const auto first = SignTheWaybillController::Open();

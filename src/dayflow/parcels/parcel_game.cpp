@@ -73,7 +73,14 @@ void ParcelGame::ShowCloud() {
 }
 
 void ParcelGame::FadeCloudAfter(float seconds) {
-    StartWithDelay(this, seconds, {_desireVisibilityHelp, &VisibilityHelp::TakeAwayHelpFromUser});
+    StartWithDelay(this, seconds, {this, &ParcelGame::FadeCloud});
+}
+
+void ParcelGame::FadeCloud() {
+    // A judge gives its hints only once, so a cloud that it has just asked for must stay.
+    const auto& judge = _helpByTimeIfUserDontTakeRightStuff;
+    const bool isHinting = judge && judge->HelpStatus() == PopUpStatus::Opened;
+    if (_desireVisibilityHelp && !isHinting) _desireVisibilityHelp->TakeAwayHelpFromUser();
 }
 
 void ParcelGame::MakeSelectable(Ref<SceneObject> parcel) {

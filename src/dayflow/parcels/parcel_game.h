@@ -78,6 +78,7 @@ protected:
 
 private:
     void ShowCloud();
+    void FadeCloud();
 };
 
 }  // namespace Torvane

@@ -133,6 +133,7 @@ Routine SignTheWaybillController::PlayGamePhase(GamePhase phase) {
     if (phase == GamePhase::START) {
         co_await Narrator::Talk(Torvane::Common::PostOfficerSignHere);
         co_await Seconds(0.5f);
+        if (!signatureAreaController->isDrawingAllowed) co_return;  // a quick tap has signed already
         BlinkBorder();
         FingerTutorial();
         co_await Narrator::Talk(Reminder);
