@@ -1,5 +1,8 @@
 #include "space/register.h"
 
 #include "engine/scene/registry.h"
+#include "space/levels/register.h"
 
-void RegisterSpace([[maybe_unused]] engine::Registry& registry) {}
+void RegisterSpace(engine::Registry& registry) {
+    RegisterLevels(registry);
+}
