@@ -42,7 +42,7 @@ Routine DressUpGame::Play() {
 Routine DressUpGame::Dress(Ref<EntityPlayer> character) {
     const auto hero = character->Get<Torvane::Hero>();
     co_await hero->Walking->Walk(stand->Position().XY());
-    hero->Walking->SetOpinionDirection(Extenders::Direction::Right);
+    hero->Walking->SetOpinionDirection(Torvane::Extenders::Direction::Right);
 
     for (character->SetNextEntity(); character->currentWantedEntity; character->SetNextEntity()) {
         character->SetCloud();
@@ -87,5 +87,7 @@ void DressUpGame::LetGo() {
     }
     if (_wisher) AudioController::PlaySound("wrong");
     Tween::ScaleTo(item, 1, 0.3f);
-    Tween::LocalMoveTo(item, {}, 0.3f).OnComplete({item, [item] { StaticParams::SetLayer(item, SortingLayer::Background); }});
+    Tween::LocalMoveTo(item, {}, 0.3f).OnComplete({item, [item] {
+                                                       StaticParams::SetLayer(item, SortingLayer::Background);
+                                                   }});
 }

@@ -51,7 +51,7 @@ void PuzzleItemController::RestIn(Ref<SceneObject> slot) {
 }
 
 void PuzzleItemController::OnItemTouchStart(const Gesture& gesture) {
-    if (gesture.pickedObject == Ref(Owner())) {
+    if (gesture.pickedObject == Ref(&Owner())) {
         // It may be caught on its way back to the tray, or while it is still growing there.
         Tween::CompleteAll(Owner());
         isCaptured = true;
@@ -74,7 +74,7 @@ void PuzzleItemController::OnTouchUp(const Gesture& gesture) {
     *lastZ -= 0.001f;
     Owner().SetLocalPosition(Owner().LocalPosition().WithZ(*lastZ));
     thisSpriteRenderer->order = LooseOrder;
-    if (gesture.pickedObject == Ref(Owner())) Tween::MoveTo(Owner(), placeholder->Position(), 0.4f);
+    if (gesture.pickedObject == Ref(&Owner())) Tween::MoveTo(Owner(), placeholder->Position(), 0.4f);
 }
 
 void PuzzleItemController::chekForPlaced() {

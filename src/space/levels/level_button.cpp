@@ -87,7 +87,7 @@ Ref<SceneObject> LevelButton::ShowTagged(std::string_view tag, bool shown) {
 
 void LevelButton::OnButtonClick(const Gesture& gesture) {
     const Ref<MapController> map = *MapController::Instance;
-    if (!std::exchange(*isTouched, false) || gesture.pickedObject != Ref(Owner())) return;
+    if (!std::exchange(*isTouched, false) || gesture.pickedObject != Ref(&Owner())) return;
     if (map->isLevelSelected || map->mapScrollRect->WasDragged() || !thisCollider->Contains(gesture.worldPoint)) return;
     if (!isUnlocked) {
         Tween::CompleteAll(levelLock);

@@ -47,7 +47,7 @@ bool Tube::ChekForPlaced() const {
 }
 
 void Tube::SetNextPosition(const Gesture& gesture) {
-    if (gesture.pickedObject != Ref(Owner())) return;
+    if (gesture.pickedObject != Ref(&Owner())) return;
     UpdateCurPosition();
     TurnTo(curPosition, true);
     OnRotate(RotionResult());

@@ -96,7 +96,8 @@ void TubePuzzleController::LocateTubes() {
         for (int column = 0; column < profile.width; ++column) {
             const TubeEditorButton& slot = profile.GetSlot(row, column);
             if (!slot.active) continue;
-            const Vec2 cell = Vec2(startX, startY) + Vec2(static_cast<float>(column), -static_cast<float>(row)) * slotSize;
+            const Vec2 cell =
+                Vec2(startX, startY) + Vec2(static_cast<float>(column), -static_cast<float>(row)) * slotSize;
             (*tube++)->Owner().SetLocalPosition(cell);
             Instantiate(platePrefab, tubesGroup)->SetLocalPosition(cell);
             if (slot.isFinish || slot.isStart) {

@@ -9,6 +9,7 @@ Lessons AllLessons() {
     Lessons lessons;
     TeachCapsuleDrop(lessons);
     TeachDay(lessons);
+    TeachLevels(lessons);
     TeachShelves(lessons);
     return lessons;
 }

@@ -48,7 +48,8 @@ Routine TurnATube() {
 
 Routine PlaceAPiece() {
     const auto pieces = FindComponents<PuzzleItemController>();
-    const auto loose = std::ranges::find_if(pieces, [](const auto& piece) { return piece->placeholder && !piece->isPlaced; });
+    const auto loose =
+        std::ranges::find_if(pieces, [](const auto& piece) { return piece->placeholder && !piece->isPlaced; });
     if (loose == pieces.end()) co_return;
     co_await Drag(ScreenPointOf(*loose), ScreenPointOf((*loose)->Owner().Parent()->Position()));
 }

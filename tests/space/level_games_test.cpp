@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "engine/application.h"
+#include "engine/physics/collider.h"
+#include "engine/ui/world_text.h"
+#include "playtest/child/child.h"
+#include "services/scenes/scene_loader_base.h"
+#include "space/levels/dot_picture.h"
+#include "space/levels/jigsaw_picture.h"
+#include "space/levels/map_controller.h"
+#include "space/levels/pop_up_task_menu.h"
+#include "space/levels/tube_puzzle_controller.h"
+#include "support/game.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using namespace playtest;
+
+class LevelsPlaythrough : public testing::TestWithParam<int> {};
+
+TEST_P(LevelsPlaythrough, TheChildCompletesEveryLevelInOrderAndARestartKeepsThem) {
+    const support::TempFolder folder;
+    int count = 0;
+    {
+        support::Game game({.scene = "PlanetMap",
+                            .age = GetParam(),
+                            .seed = static_cast<std::uint64_t>(GetParam()),
+                            .dataFolder = folder.Path()});
+        count = Find("Levels")->ChildCount();
+        game.AddPlayer(Child());
+        for (int level = 1; level <= count; ++level) {
+            ASSERT_TRUE(game.RunUntil([&] { return MapController::HighestCompleteLevel() >= level; }, 120)) << level;
+            ASSERT_EQ(MapController::HighestCompleteLevel(), level);
+        }
+        game.RunFor(3);
+        EXPECT_FALSE(Find("NextButton"));
+        EXPECT_TRUE(game.RunUntilScene("PlanetMap", 10));
+    }
+    support::Game again({.scene = "PlanetMap", .dataFolder = folder.Path()});
+    again.RunFor(1);
+    const auto last = FindComponent<MapController>()->LevelsList.at(count - 1);
+    EXPECT_TRUE(last->isComplete && IsInSight(last));
+    EXPECT_TRUE(last->Owner().ChildAt("flag")->IsActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ages, LevelsPlaythrough, testing::Values(2, 5));
+
+TEST(PlanetMap, ATapOpensAndClosesAnUnlockedLevelButADragOnlyScrolls) {
+    support::Game game({.scene = "PlanetMap"});
+    game.RunFor(2);
+    const auto popUp = FindComponent<PopUpTaskMenu>();
+    const auto tap = [&](const char* name) {
+        game.Play(Tap(Find(name)));
+        game.RunFor(0.5);
+        return popUp->isShown;
+    };
+    EXPECT_TRUE(tap("1"));
+    game.Snap("planet_map_pop_up");
+    EXPECT_FALSE(tap("1"));
+    EXPECT_FALSE(tap("2"));
+
+    const Vec2 first = ScreenPointOf(Find("1"));
+    game.Play(Drag(first, first - Vec2(0, 100)));
+    game.RunFor(0.1);
+    EXPECT_LT(ScreenPointOf(Find("1")).y, first.y - 90);
+    EXPECT_FALSE(popUp->isShown);
+}
+
+TEST(PlanetMap, GoingHomeLeavesNoLevelForTheRocketToLandIn) {
+    support::Game game({.scene = "PlanetMap"});
+    game.RunFor(2);
+    game.Play(Tap(Find("1")));
+    game.RunFor(0.5);
+    ASSERT_TRUE(LevelRecord::Chosen());
+    game.Play(Tap(Find("MenuButton")));
+    ASSERT_TRUE(game.RunUntilScene("MainMenu", 5));
+    EXPECT_FALSE(LevelRecord::Chosen());
+}
+
+TEST(PipePuzzle, ALevelIsWonOnceAndItsDelayedCallsEndWithTheScene) {
+    support::Game game({.scene = "PipePuzzle", .stored = {{"CompleteLevel", "9"}}});
+    game.RunFor(3);
+    const auto puzzle = FindComponent<TubePuzzleController>();
+    puzzle->Win();
+    puzzle->Win();
+    EXPECT_EQ(LevelRecord::Chosen()->levelNumber, puzzle->profile.levelNumber + 1);
+    EXPECT_EQ(std::ranges::count(game.Traced("sound"), "ElectricsBGMechanizm"), 1);
+    EXPECT_EQ(MapController::HighestCompleteLevel(), 9);
+
+    Stage::Load("Blank");
+    game.RunFor(4);
+    EXPECT_THAT(game.Traced("sound"), testing::Not(testing::Contains("Win")));
+}
+
+TEST(Jigsaw, OnlyAPieceWithASlotCanBePickedAndAMissedOneGoesBack) {
+    support::Game game({.scene = "Jigsaw"});
+    game.RunFor(1.2);
+    const auto picture = FindComponent<PuzzleController>();
+    const auto pickable = [&] {
+        game.Play(TapAt({640, 10}));
+        game.Step();
+        return std::ranges::count_if(picture->pieces, [](const Ref<PuzzleItemController>& piece) {
+            return piece->Get<Collider>()->IsEnabled();
+        });
+    };
+    EXPECT_EQ(pickable(), 0);
+    game.RunFor(2);
+    EXPECT_EQ(pickable(), 2);
+
+    const auto piece = picture->pieces.front();
+    game.Play(Drag(ScreenPointOf(piece), {1250, 360}));
+    game.RunFor(1);
+    EXPECT_CLOSE(piece->Owner().Position(), piece->placeholder->Position(), 0.01f);
+    EXPECT_EQ(picture->completedPieces, 0);
+}
+
+TEST(DotConnecting, TheRingIsJoinedEitherWayRoundAndStrayTouchesChangeNothing) {
+    for (const int step : {1, -1}) {
+        support::Game game({.scene = "DotConnecting"});
+        game.RunFor(2);
+        const auto ring = FindComponent<EnCircleController>();
+        const auto points = ring->allPoints;
+        const int count = static_cast<int>(points.size());
+        const auto nth = [&](int n) { return points[(2 * count - 1 + n * step) % count]; };
+        for (int n = 0; n < count; ++n) {
+            game.Play(Tap(nth(n)));
+            if (n + 2 < count) game.Play(Tap(nth(n + 2)));
+            EXPECT_EQ(ring->completeIndex, n + 1);
+            EXPECT_EQ(nth(n)->text->text, fmt::format("\t{}", n + 1));
+        }
+        game.Play(Tap(nth(0)));
+        EXPECT_EQ(nth(0)->text->text, "\t1");
+        EXPECT_TRUE(game.RunUntil([] { return FindComponent<LevelGame>()->IsWon(); }, 4));
+    }
+}
+
+}  // namespace
