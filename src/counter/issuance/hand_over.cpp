@@ -2,7 +2,7 @@
 
 #include "counter/payment/payment_controller.h"
 #include "counter/shared/sub_scene.h"
-#include "dayflow/waybills/sign_the_waybill.h"
+#include "dayflow/waybills/signing.h"
 #include "engine/application.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/world_text.h"
@@ -84,10 +84,9 @@ Routine HandOver::TakeSignature(Ref<Hero> tavi, Routine signing) {
 }
 
 Routine HandOver::SignBill(Ref<Component> host) {
-    const auto document = Instantiate(LoadTemplate("Prefabs/SignTheWayBillPrefab"));
-    SetOn2DPosition(document, Camera::Main()->Owner().Position());
-    // The new waybill has just made itself the instance, so an earlier one's end cannot be taken for its own.
-    co_await Until([] { return SignTheWaybillController::instance()->isLevelEnded; });
+    const auto waybill = SignTheWaybillController::Open();
+    co_await waybill->WaitForEnd();
+    const auto document = waybill->Owner().Root();
     host->Start(Append(DissapearObjectOverSeconds(document, Beat, true, true), {document, &SceneObject::Destroy}));
 }
 

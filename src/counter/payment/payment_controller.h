@@ -6,7 +6,7 @@
 
 enum class PaymentType { MONEY, CARD };
 
-namespace Quorvel::LevelController {
+namespace Quorvel::inline LevelController {
 
 /// Shows one of four games, by the stored age and way of paying. The task that has loaded the scene waits for
 /// `isLevelEnded`; opened by itself, the scene is a task of its own.
