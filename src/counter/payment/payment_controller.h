@@ -29,7 +29,7 @@ private:
     void OnStart() override;
 };
 
-}  // namespace Quorvel::LevelController
+}  // namespace Quorvel::inline LevelController
 
 /// Stores the way of paying. A `Toggle` beside it shows and changes the choice, and is on for cash.
 class PaymentTypeResolverTemp final : public Component {

@@ -1,5 +1,6 @@
 #include "playtest/child/child.h"
 
+#include "playtest/child/issuance.h"
 #include "playtest/child/shelves.h"
 
 namespace playtest {
@@ -10,6 +11,7 @@ Lessons AllLessons() {
     TeachCapsuleDrop(lessons);
     TeachDay(lessons);
     TeachLevels(lessons);
+    TeachIssuance(lessons);
     TeachShelves(lessons);
     return lessons;
 }

@@ -45,8 +45,10 @@ Routine TapMoney() {
 
 Routine CountOutMoney() {
     const Vec3 table = Find("tray")->Position();
-    for (const auto& [piece, place] : {std::pair("Ten_1", Vec2(-1.2f, 1.8f)), {"Five_1", {1.2f, 0.3f}},
-                                       {"Two_1", {-1.6f, -0.2f}}, {"Ten_2", {-0.8f, -1.8f}}}) {
+    for (const auto& [piece, place] : {std::pair("Ten_1", Vec2(-1.2f, 1.8f)),
+                                       {"Five_1", {1.2f, 0.3f}},
+                                       {"Two_1", {-1.6f, -0.2f}},
+                                       {"Ten_2", {-0.8f, -1.8f}}}) {
         co_await Drag(ScreenPointOf(Find(piece)), ScreenPointOf(table + place));
     }
     co_await Think();
