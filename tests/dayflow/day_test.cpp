@@ -170,6 +170,19 @@ TEST(DayCycle, AnEveningLeadsToTheNextMorningWithAnArrivalOnlyOnceARun) {
     }
 }
 
+TEST(DayCycle, TheChildPlaysFromTheMenuThroughAnEveningTaskToDayTwo) {
+    for (const int age : {2, 5}) {
+        auto stored = ShelvesNext;
+        stored.emplace_back("TimeOfDay", "2");
+        Game game({.scene = "MainMenu", .age = age, .stored = stored});
+        game.AddPlayer(playtest::Child());
+        ASSERT_TRUE(game.RunUntil([&] { return game.TasksEnded() == 1; }, 300));
+        ASSERT_TRUE(game.RunUntilScene("GameMap", 60));
+        EXPECT_EQ(GameSettings::DayCount().Value(), 2);
+        EXPECT_TRUE(Find("Place_FlightCutSceneBefore")->FindInSubtree("light")->IsActive());
+    }
+}
+
 TEST(DayCycle, OneSkipMakesTheRestFastAndSilent) {
     Game game({.scene = "CutScene4_EveningGoHome", .stored = {{"TimeOfDay", "2"}, {"DayCount", "9"}}});
     game.RunFor(Settle);
@@ -197,6 +210,16 @@ TEST(Map, StartsTheNextTaskFiveSecondsAfterTheLastTouchButNoLockedOne) {
     game.RunFor(4.5);
     EXPECT_FALSE(ScenesFSM::IsLeavingScene());
     EXPECT_TRUE(game.RunUntilScene("FindParcelsType1", 2));
+}
+
+TEST(Map, StartsTheRocketByItselfOnTheSecondDay) {
+    Game game({.stored = {{"DayCount", "2"}}});
+    DayPlan::Generate();
+    GameSettings::TasksListIndex().SetValue(1);
+    ScenesFSM::LoadScene(Scenes::GameMap);
+    game.AddPlayer(playtest::Child());
+    EXPECT_TRUE(game.RunUntil([] { return KUZ::SceneLoader::GetTargetSceneName() == "FlightCutSceneBefore"; }, 10));
+    EXPECT_EQ(*FlightMapItem::mustBeNextScene, DayPlan::NextTask());
 }
 
 TEST(Map, TheResetKeyIsTheDevelopersAlone) {

@@ -72,6 +72,10 @@ void GameMapScene::GenerateNewTasksLists() {
     DayPlan::Generate();
 }
 
+bool GameMapScene::IsRocketDay() {
+    return GameSettings::DayCount() == 2 && GameSettings::TasksListIndex() == 1;
+}
+
 void GameMapScene::OnFirstLaunch() {
     if (GameSettings::TasksLists().Count() == 0) GenerateNewTasksLists();
 }
@@ -146,8 +150,7 @@ void GameMapScene::SetLevelAllow(Scenes scene, bool allow) {
 void GameMapScene::StartNextTaskByItself() {
     const auto next = DayPlan::NextTask();
     if (!next) return;  // the developer's key has wiped the plan
-    const bool isRocketDay = GameSettings::DayCount() == 2 && GameSettings::TasksListIndex() == 1;
-    const Ref<SceneObject> item = isRocketDay ? *FlightMapItem::instance : _sceneAndMapItems.at(*next);
+    const Ref<SceneObject> item = IsRocketDay() ? *FlightMapItem::instance : _sceneAndMapItems.at(*next);
     item->Get<SelectableBehaviour>()->SimulateSelecting();
 }
 

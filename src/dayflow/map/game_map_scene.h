@@ -19,6 +19,8 @@ public:
     /// Whether the task of this visit has been ended, or its scene is being left.
     static bool HasTaskEnded();
     static void GenerateNewTasksLists();
+    /// Whether the map, left alone, starts the rocket instead of the next task.
+    static bool IsRocketDay();
 
     void OnFirstLaunch() override;
     void PrepareSceneToScenario() override;

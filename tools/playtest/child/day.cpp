@@ -1,7 +1,7 @@
 // The menu and the map. The child watches the cut-scenes to their end.
 #include "dayflow/map/flight_map_item.h"
+#include "dayflow/map/game_map_scene.h"
 #include "engine/animation/animator.h"
-#include "engine/render/screen.h"
 #include "framework/state/game_settings.h"
 #include "playtest/child/child.h"
 
@@ -25,20 +25,16 @@ Ref<SceneObject> WavingPlace() {
     return {};
 }
 
-Routine SwipeTo(Ref<SceneObject> place) {
-    const Vec2 middle = Screen::Size() / 2;
-    for (int swipes = 0; swipes < 8 && !IsInSight(place, 0.15f); ++swipes) {
-        const Vec2 reach = (ScreenPointOf(place) - middle).Normalized() * middle.y * 0.6f;
-        co_await Drag(middle + reach, middle - reach, 0.4f);
-    }
-}
-
 Routine PlayMap() {
     co_await RealSeconds(PanSeconds);
-    Ref<SceneObject> place = WavingPlace();
-    if (GameSettings::DayCount().Value() > 1 && !std::exchange(*hasFlown, true)) place = *FlightMapItem::instance;
-    co_await SwipeTo(place);
-    co_await Tap(place);
+    if (GameSettings::DayCount().Value() > 1 && !*hasFlown) {
+        const Ref<SceneObject> rocket = *FlightMapItem::instance;
+        // Out of sight, the rocket is still reached on its own day, by waiting.
+        *hasFlown = IsInSight(rocket, 0.2f) || GameMapScene::IsRocketDay();
+        if (IsInSight(rocket, 0.2f)) co_await Tap(rocket);
+        if (*hasFlown) co_return;
+    }
+    co_await Tap(WavingPlace());
 }
 
 }  // namespace
