@@ -6,6 +6,7 @@
 class EntityPlayer final : public Component {
 public:
     struct EntityPlayerPartParams {
+        std::string currentEntityPartName;
         /// What is worn now.
         Ref<Entity> currentEntityPart;
         // Whatever ends in 2 is the second leg's.

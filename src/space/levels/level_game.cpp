@@ -7,6 +7,7 @@
 #include "space/levels/map_controller.h"
 
 void LoadNextLevel::Prepare(int levelNumber) {
+    gotoScene = Get<KUZ::SceneManagement::GoToSceneButton>();
     _levelNumber = levelNumber;
     isToload = _levelNumber < std::ssize(MapController::BufferedLevels());
     Owner().SetActive(isToload);
@@ -16,7 +17,7 @@ void LoadNextLevel::Load() {
     if (!isToload) return;
     const LevelRecord next = MapController::BufferedLevels().at(_levelNumber);
     next.Choose();
-    Get<KUZ::SceneManagement::GoToSceneButton>()->safeTarget = LevelRecord::SceneOf(next.gameType);
+    gotoScene->safeTarget = LevelRecord::SceneOf(next.gameType);
 }
 
 void LevelGame::Describe(Schema& schema) {

@@ -4,6 +4,10 @@
 #include "engine/script.h"
 #include "space/levels/level_record.h"
 
+namespace KUZ::SceneManagement {
+class GoToSceneButton;
+}
+
 /// Beside the `GoToSceneButton` that leads to the next level. It hides itself on the last.
 class LoadNextLevel final : public Component {
 public:
@@ -13,6 +17,7 @@ public:
     void Load();
 
 private:
+    Ref<KUZ::SceneManagement::GoToSceneButton> gotoScene;
     bool isToload = false;
     int _levelNumber = 0;
 };

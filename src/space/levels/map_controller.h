@@ -56,6 +56,8 @@ public:
     Ref<SceneObject> map;
     std::vector<Ref<LevelButton>> LevelsList;
     Ref<MapScroll> mapScrollRect;
+    /// Free for tools; the map itself asks `mapScrollRect`.
+    float mapFieldLength = 0, lowerMapPos = 0, upperMapPos = 0, curLevelPosition = 0;
     /// While true, the buttons ignore taps.
     bool isLevelSelected = false;
 

@@ -28,6 +28,7 @@ public:
     Ref<KUZ::SceneManagement::GoToSceneButton> playButton;
     bool isShown = false;
     Ref<LevelButton> currButton;
+    std::map<LevelButton::GameTypes, Picture> TaskImages;
 
 private:
     void OnEnable() override;

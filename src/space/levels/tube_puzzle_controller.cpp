@@ -167,6 +167,7 @@ void TubePuzzleController::Win() {
     if (!RecordWin()) return;
     Log::Info("WINNER");
     DisableTubes();
+    fingerTapTutorial->SetActive(false);
     LightUp();
     AnimateBG();
     Tween::DelayedCall(FinalMenuDelay, {this, &TubePuzzleController::ShowFinalMenu});
