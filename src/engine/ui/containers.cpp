@@ -14,6 +14,8 @@ constexpr float RestSpeed = 5;
 constexpr float SpeedFollowRate = 15;
 /// The share of the view that one step of the wheel moves.
 constexpr float WheelStep = 0.15f;
+/// The share of the finger's way that content follows beyond its end.
+constexpr float OvershootGive = 0.4f;
 constexpr float ShortestHandle = 0.08f;
 
 constexpr float Vec2::* Axes[] = {&Vec2::x, &Vec2::y};
@@ -84,6 +86,7 @@ void ScrollView::Describe(Schema& schema) {
     schema.Field("content", &ScrollView::content);
     schema.Field("horizontal", &ScrollView::horizontal);
     schema.Field("vertical", &ScrollView::vertical);
+    schema.Field("elasticity", &ScrollView::elasticity);
 }
 
 void ScrollView::OnCreate() {
@@ -123,12 +126,24 @@ void ScrollView::SetNormalizedPosition(Vec2 position) {
     if (content) MoveContent(Hidden() - Overhang() * position);
 }
 
-void ScrollView::MoveContent(Vec2 offset) {
+Vec2 ScrollView::Overshoot() const {
+    Vec2 overshoot;
+    if (!content || elasticity <= 0) return overshoot;
+    const Vec2 hidden = Hidden();
+    const Vec2 overhang = Overhang();
+    for (const auto axis : Axes) {
+        if (overhang.*axis > 0) overshoot.*axis = std::clamp(hidden.*axis, 0.0f, overhang.*axis) - hidden.*axis;
+    }
+    return overshoot;
+}
+
+void ScrollView::MoveContent(Vec2 offset, bool mayOvershoot) {
     // A view that is scaled to nothing cannot be measured.
     if (!content || Owner().WorldScale().x == 0 || Owner().WorldScale().y == 0) return;
     const Vec2 hidden = Hidden();
     const Vec2 overhang = Overhang();
     for (const auto axis : Axes) {
+        if (mayOvershoot && elasticity > 0 && overhang.*axis > 0) continue;
         offset.*axis = overhang.*axis > 0 ? std::clamp(offset.*axis, (hidden - overhang).*axis, hidden.*axis) : 0;
     }
     if (offset.Length() > 0.01f) content->SetAnchoredPosition(content->AnchoredPosition() + offset);
@@ -146,7 +161,11 @@ void ScrollView::OnDragBegin(const PointerEvent&) {
 void ScrollView::OnDrag(const PointerEvent& event) {
     const auto view = Get<Element>();
     _draggedThisFrame = view->ScreenToLocal(event.position) - view->ScreenToLocal(event.position - event.delta);
-    MoveContent(_draggedThisFrame);
+    const Vec2 overshoot = Overshoot();
+    for (const auto axis : Axes) {
+        if (overshoot.*axis != 0) _draggedThisFrame.*axis *= OvershootGive;
+    }
+    MoveContent(_draggedThisFrame, true);
 }
 
 void ScrollView::OnDragEnd(const PointerEvent&) {
@@ -166,7 +185,15 @@ void ScrollView::LateUpdate() {
     }
     _velocity = _velocity.Length() < RestSpeed ? Vec2() : _velocity * std::pow(GlideLeftPerSecond, seconds);
     // Also at rest, to bring back content that has shrunk.
-    MoveContent(_velocity * seconds);
+    Vec2 offset = _velocity * seconds;
+    const Vec2 overshoot = Overshoot();
+    for (const auto axis : Axes) {
+        if (overshoot.*axis == 0) continue;
+        const float kept = std::exp(-seconds / elasticity);
+        _velocity.*axis *= kept;
+        offset.*axis -= overshoot.*axis * (1 - kept);
+    }
+    MoveContent(offset, true);
 }
 
 void Scrollbar::Describe(Schema& schema) {

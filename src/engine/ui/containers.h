@@ -42,6 +42,8 @@ public:
     Ref<Element> content;
     bool horizontal = false;
     bool vertical = true;
+    /// Above 0 the content can be pulled past its ends, and springs back in about this many seconds.
+    float elasticity = 0;
 
     /// On each axis from 0, which shows the content's left or bottom end, to 1.
     Vec2 NormalizedPosition() const;
@@ -65,7 +67,9 @@ private:
     /// How much of the content is hidden beyond the left and bottom edges, and how much can be.
     Vec2 Hidden() const;
     Vec2 Overhang() const;
-    void MoveContent(Vec2 offset);
+    /// How far the content has been moved past an end.
+    Vec2 Overshoot() const;
+    void MoveContent(Vec2 offset, bool mayOvershoot = false);
 
     bool _dragging = false;
     Vec2 _draggedThisFrame;

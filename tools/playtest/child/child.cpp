@@ -1,5 +1,6 @@
 #include "playtest/child/child.h"
 
+#include "playtest/child/ads.h"
 #include "playtest/child/issuance.h"
 #include "playtest/child/shelves.h"
 
@@ -8,6 +9,7 @@ namespace {
 
 Lessons AllLessons() {
     Lessons lessons;
+    TeachRateMe(lessons);
     TeachCapsuleDrop(lessons);
     TeachDay(lessons);
     TeachLevels(lessons);
@@ -31,6 +33,7 @@ Routine Child() {
         const auto lesson = scene ? lessons.find(scene->Name()) : lessons.end();
         RoutineRunner playing(lesson == lessons.end() ? Routine() : lesson->second());
         do {
+            if (IsAdShowing()) co_await CloseAd();
             playing.Advance();
             co_await NextFrame();
         } while (scene);
