@@ -1,8 +1,9 @@
 #include "delivery/register.h"
 
 #include "delivery/capsule/register.h"
-#include "engine/scene/registry.h"
+#include "delivery/street/register.h"
 
 void RegisterDelivery(engine::Registry& registry) {
+    Quorvel::RegisterStreetTasks(registry);
     RegisterCapsuleDrop(registry);
 }
