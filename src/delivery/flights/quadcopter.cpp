@@ -95,7 +95,8 @@ void QuadcopterMovementBehaviour::FollowFinger() {
         return Vec2(std::clamp(point.x, view.min.x + padding, view.max.x - padding),
                     std::clamp(point.y, view.min.y + 2.5f * padding, view.max.y - padding));
     };
-    if (Input::PointerHeld()) {
+    // A fresh press may yet turn out to be a tap on a mailbox, whose errand must start from rest.
+    if (Input::PointerHeld() && !Input::PointerPressed()) {
         _autopilot.Kill();
         const Vec2 wanted = (PointerWorldPoint().XY() - place + FingerOffset) * movementSpeedMultiplier;
         // Cut to what this step may cover, or it would tremble against the edge.

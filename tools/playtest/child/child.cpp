@@ -3,6 +3,7 @@
 #include "playtest/child/ads.h"
 #include "playtest/child/issuance.h"
 #include "playtest/child/shelves.h"
+#include "playtest/child/street.h"
 
 namespace playtest {
 namespace {
@@ -15,6 +16,7 @@ Lessons AllLessons() {
     TeachLevels(lessons);
     TeachIssuance(lessons);
     TeachShelves(lessons);
+    TeachStreet(lessons);
     return lessons;
 }
 
