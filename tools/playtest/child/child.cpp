@@ -35,9 +35,9 @@ Routine Child() {
         const auto lesson = scene ? lessons.find(scene->Name()) : lessons.end();
         RoutineRunner playing(lesson == lessons.end() ? Routine() : lesson->second());
         do {
-            if (IsAdShowing()) co_await CloseAd();
             playing.Advance();
             co_await NextFrame();
+            if (IsAdShowing()) co_await CloseAd();
         } while (scene);
         Release();
     }
