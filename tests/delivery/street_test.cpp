@@ -1,4 +1,5 @@
 // The quadcopter flights and the moped ride, played by hand and by the scripted child.
+#include "dayflow/flow/scenes_fsm.h"
 #include "delivery/flights/address_flight.h"
 #include "delivery/flights/houses.h"
 #include "delivery/flights/postbox_flight.h"
@@ -11,6 +12,7 @@
 #include "engine/platform/store.h"
 #include "framework/ui/overlay_canvas.h"
 #include "playtest/child/child.h"
+#include "services/scenes/scene_loader.h"
 #include "support/game.h"
 
 namespace {
@@ -54,12 +56,18 @@ struct Visit {
 
 class StreetPlaythrough : public testing::TestWithParam<Visit> {};
 
-TEST_P(StreetPlaythrough, TheChildEndsTheTaskOnce) {
+TEST_P(StreetPlaythrough, TheChildEndsTheTaskOnceOnEachOfTwoVisits) {
     const auto& [scene, age, seed] = GetParam();
     Game game({.scene = scene, .age = age, .seed = seed});
+    const KUZ::Scenes id = KUZ::SceneLoader::GetCurrentScene();
     game.AddPlayer(Child());
     ASSERT_TRUE(game.RunUntilScene("CutScene3_TimeOfDay", 240));
     EXPECT_EQ(game.TasksEnded(), 1);
+    game.RunFor(1.5);
+    ScenesFSM::LoadScene(id);
+    ASSERT_TRUE(game.RunUntilScene(scene, 5));
+    ASSERT_TRUE(game.RunUntil([&] { return game.TasksEnded() > 1; }, 240));
+    EXPECT_EQ(game.Traced("scene").back(), scene == AddressFlight ? "QuadcopterDelivery3House_2" : scene);
     if (scene == AddressFlight) EXPECT_EQ(Prefs().GetString(WallsColorKey).size(), 6u);
     EXPECT_EQ(Prefs().GetInt(SkipIntroKey), scene == AddressFlight || scene == RopeFlight);
 }
