@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "ads_devtools/register.h"
 #include "services/core/service_fade.h"
 #include "services/platform/ads_interop.h"
 #include "services/register.h"
@@ -197,6 +198,7 @@ TEST(StartUp, ShowsAWarningWhenThereIsNoFirstScene) {
     app::SetFirstScene(options.engine, "Nowhere");
     support::TestSession session(options);
     RegisterServices(Registry::Current());
+    RegisterAdsAndDevTools(Registry::Current());  // the initial scene carries the developer's tools
     session.Start("InitScene");
     session.RunFor(2);
     EXPECT_TRUE(Loader::IsLoadingLevel());
