@@ -6,6 +6,9 @@
 #include "counter/payment/card_games.h"
 #include "counter/payment/cash_games.h"
 #include "counter/payment/payment_controller.h"
+#include "counter/call/register.h"
+#include "counter/props/register.h"
+#include "counter/scanner/register.h"
 #include "counter/shared/drag_game.h"
 #include "counter/shared/keypad.h"
 #include "counter/shared/panel_align.h"
@@ -19,4 +22,7 @@ void RegisterCounter(engine::Registry& registry) {
     registry.Add<PackageGiveaway1, PackageGiveaway2, PackageGiveaway3>();
     registry.Add<Quorvel::PaymentMoneyController, PaymentTypeResolverTemp, Quorvel::MoneyController>();
     registry.Add<Quorvel::CardPayment, Quorvel::CardPayment2, Quorvel::MoneyPayment, Quorvel::MoneyPayment2Plus>();
+    RegisterCall(registry);
+    RegisterCounterProps(registry);
+    RegisterScanner(registry);
 }

@@ -15,6 +15,7 @@ Lessons AllLessons() {
     TeachDay(lessons);
     TeachLevels(lessons);
     TeachIssuance(lessons);
+    TeachScannerAndCall(lessons);
     TeachShelves(lessons);
     TeachStreet(lessons);
     return lessons;

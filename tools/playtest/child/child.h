@@ -16,6 +16,7 @@ using Lessons = std::map<std::string, std::function<Routine()>>;
 void TeachCapsuleDrop(Lessons& lessons);
 void TeachDay(Lessons& lessons);
 void TeachLevels(Lessons& lessons);
+void TeachScannerAndCall(Lessons& lessons);
 
 /// Plays whatever scene is showing, for ever. It sits out scenes that it has no lesson for.
 Routine Child();
