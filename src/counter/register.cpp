@@ -1,12 +1,12 @@
 #include "counter/register.h"
 
+#include "counter/call/register.h"
 #include "counter/issuance/package_giveaway_1.h"
 #include "counter/issuance/package_giveaway_2.h"
 #include "counter/issuance/package_giveaway_3.h"
 #include "counter/payment/card_games.h"
 #include "counter/payment/cash_games.h"
 #include "counter/payment/payment_controller.h"
-#include "counter/call/register.h"
 #include "counter/props/register.h"
 #include "counter/scanner/register.h"
 #include "counter/shared/drag_game.h"

@@ -279,6 +279,7 @@ Routine ScanerController::Confiscate(Ref<Box> box, bool wasFound) {
     officer->AnimationMachine->SetInt("RestrictedType", -1);
     co_await Seconds(3);
     co_await officer->Walking->Walk("OfficerStart");
+    officer->AnimationMachine->Play("Idle0(IdleType==0)");  // or he would come back carrying thin air
 }
 
 Routine ScanerController::CopTalking(Ref<Box> box) {
