@@ -89,7 +89,7 @@ void PackageGiveaway1::OnParcelFound() {
 Routine PackageGiveaway1::MoveToCorrectPlace(Ref<SceneObject> from, Ref<SceneObject> to) {
     Log::Info("222");
     StopHelp();
-    co_await FlyIntoHand(from, to);
+    co_await FlyIntoHand(from, to, [] { Log::Info("moving..."); });
 }
 
 void PackageGiveaway1::StartHelp() {

@@ -164,10 +164,10 @@ void ParcelPicking::GiveTappedParcel(Ref<DragGame_Child> parcel) {
     parcel->Get<BoxCollider>()->SetEnabled(false);
 }
 
-Routine ParcelPicking::FlyIntoHand(Ref<SceneObject> parcel, Ref<SceneObject> hand) {
+Routine ParcelPicking::FlyIntoHand(Ref<SceneObject> parcel, Ref<SceneObject> hand, Callback<> onStep) {
     co_await Seconds(Beat);
     const Tween shrinking = Tween::ScaleTo(parcel, heldScale, ResizeSeconds);
-    co_await GlideTo(parcel, hand, FlightRate, InHandDistance);
+    co_await GlideTo(parcel, hand, FlightRate, InHandDistance, onStep);
     shrinking.Complete();
     Log::Info("move to correct place finished");
     parcel->SetParent(hand);

@@ -51,7 +51,7 @@ protected:
     virtual void OnWrongParcel() {}
     void GiveTappedParcel(Ref<DragGame_Child> parcel);
     /// The last stretch of `MoveToCorrectPlace`.
-    Routine FlyIntoHand(Ref<SceneObject> parcel, Ref<SceneObject> hand);
+    Routine FlyIntoHand(Ref<SceneObject> parcel, Ref<SceneObject> hand, Callback<> onStep = {});
     void GameFinished();
 
     virtual void StartHelp() = 0;

@@ -31,6 +31,14 @@ Ref<DragGame_Parent> TargetUnderPointer() {
 
 }  // namespace
 
+void DragGame::InitLayers() {
+    StaticParams::SetLayer("Bluvo_mama", SortingLayer::up2);
+    StaticParams::SetLayer("Bluvo_papa", SortingLayer::up1);
+    StaticParams::SetLayer("Tavi", SortingLayer::up4);
+    StaticParams::SetLayer("Brommel", SortingLayer::up5);
+    StaticParams::SetOrderInLayer("Brommel", 20);
+}
+
 void DragGame::StartGame() {
     game = true;
     RunHelper();
@@ -143,8 +151,9 @@ bool DragGame::CheckIsDropCorrect(Ref<DragGame_Parent> target, Ref<SceneObject> 
     return target && item && target->type == item->Get<DragGame_Child>()->type;
 }
 
-Routine DragGame::GlideTo(Ref<SceneObject> from, Ref<SceneObject> to, float rate, float nearEnough) {
+Routine DragGame::GlideTo(Ref<SceneObject> from, Ref<SceneObject> to, float rate, float nearEnough, Callback<> onStep) {
     do {
+        onStep();
         from->SetPosition(Lerp(from->Position().XY(), to->Position().XY(), rate * Time::Delta()));
         co_await EndOfFrame();
     } while (from && to && Distance(from->Position().XY(), to->Position().XY()) > nearEnough);

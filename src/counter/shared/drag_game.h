@@ -56,10 +56,16 @@ public:
     virtual Routine Helper();
 
     void UpdateHard();
+    /// Gives each member of the family who is in the scene a sorting layer of their own.
+    void InitLayers();
 
 protected:
+    /// A game with a start of its own does without this.
+    void OnStart() override { InitLayers(); }
+
     /// Closes `rate` of the gap a second, at z 0, until `from` is within `nearEnough` of `to`.
-    static Routine GlideTo(Ref<SceneObject> from, Ref<SceneObject> to, float rate, float nearEnough);
+    static Routine GlideTo(Ref<SceneObject> from, Ref<SceneObject> to, float rate, float nearEnough,
+                           Callback<> onStep = {});
 
 private:
     /// False when there is nothing to handle in this frame.

@@ -8,7 +8,7 @@ namespace engine {
 class Painter;
 
 /// Back to front.
-enum class SortingLayer { Background, Default, Foreground, up2, UI, Top };
+enum class SortingLayer { Background, Default, Foreground, up1, up2, up4, up5, UI, Top };
 
 /// Base of everything that a camera draws: by sorting layer, then order, then far to near, then age.
 class Renderer : public Component {
