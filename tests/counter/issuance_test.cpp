@@ -139,10 +139,22 @@ TEST(Payment, CashCountsOnceAndOnlyTheExactSumPays) {
     EXPECT_TRUE(cash->isPaid);
 }
 
+TEST(Payment, LeavingWhileTheScreenDarkensLeavesTheMapClear) {
+    support::Game game({.scene = "IssuanceOfParcelsType2", .age = 2, .seed = 2});
+    game.AddPlayer(playtest::Child());
+    game.RunFor(5);  // past the opening fade
+    ASSERT_TRUE(game.RunUntil([] { return bool(Find("ScreenDarker")); }, 200));
+    game.Play(Tap(Find("Return")));
+    ASSERT_TRUE(game.RunUntilScene("GameMap", 10));
+    game.RunFor(2);
+    EXPECT_FALSE(Find("ScreenDarker"));
+    EXPECT_FALSE(Stage::FindScene("Payment"));
+}
+
 TEST(Payment, TheSettingsShowAndChangeTheWayOfPaying) {
-    support::Game game({.stored = {{"paymentType", "1"}}});
-    game.Build("- {name: Menu, Canvas: {}, children: [{template: Prefabs/SettingsPanel}]}");
-    Find("SettingsPanel")->Call("OpenSettingsPannel");
+    support::Game game({.scene = "MainMenu", .stored = {{"paymentType", "1"}}});
+    game.RunFor(3);
+    game.Play(Tap(Find("Settings")));
     game.RunFor(2);
     EXPECT_TRUE(Find("payment")->Get<Toggle>()->IsOn());
     game.Snap("settings");
