@@ -3,6 +3,7 @@
 #include "dayflow/waybills/signing.h"
 #include "dayflow/waybills/stamping.h"
 #include "engine/animation/tween.h"
+#include "engine/core/strings.h"
 #include "extenders/extenders.h"
 #include "framework/input/local_input.h"
 #include "framework/state/game_settings.h"
@@ -16,6 +17,16 @@ using InputManagement::Local::SelectableBehaviour;
 constexpr float SecondsBeforeHint = 10;
 constexpr float CloudSeconds = 4;
 constexpr float RestockSeconds = 10;
+
+/// A template's number is the end of its name, as in "Box_3".
+Objects TemplatesFor(const std::string& list) {
+    Objects templates = LoadTemplates("Prefabs/Parcels");
+    if (list == "ALL") return templates;
+    const auto numbers = engine::Split(list, ',');
+    std::erase_if(templates,
+                  [&](const auto& box) { return IndexOf(numbers, engine::Split(box->name, '_').back()) < 0; });
+    return templates;
+}
 
 }  // namespace
 
@@ -49,6 +60,22 @@ Ref<Parcel> ParcelGame::PlaceParcel(Ref<SceneObject> place, Ref<SceneObject> ori
     parcel->SheltOrder = order;
     parcel->Relabel(other < _wantedNumber ? other : other + 1);
     return parcel;
+}
+
+std::vector<Ref<Parcel>> ParcelGame::FillPlaces(int wanted) const {
+    std::vector<Ref<Parcel>> parcels;
+    for (const auto& place : FindChildsNameContains(FindExtended("ParcelPlaces"), "Place ")) {
+        const auto words = engine::Split(place->name, ' ');
+        const Objects candidates = TemplatesFor(words[words.size() - 2]);
+        const auto order = ParseInt(words.back());
+        if (candidates.empty() || !order) throw std::invalid_argument("No parcel fits \"" + place->name + "\"");
+        parcels.push_back(PlaceParcel(place, Random::Pick(candidates), *order));
+        if (place->Parent()->name == "L") parcels.back()->Owner().Rotate({0, 180, 0});
+    }
+    auto drawn = parcels;
+    Random::Shuffle(drawn);
+    for (int i = 0; i < wanted; ++i) MakeWanted(drawn.at(i));
+    return parcels;
 }
 
 void ParcelGame::MakeWanted(Ref<Parcel> parcel) const {

@@ -28,6 +28,9 @@ protected:
     void ConfigurateUserHelp();
     /// Stands a copy of a template on its place, with any number but the wanted one.
     Ref<Parcel> PlaceParcel(Ref<SceneObject> place, Ref<SceneObject> original, int order) const;
+    /// Stands a parcel on every place below "ParcelPlaces", and gives `wanted` of them the wanted number. A place is
+    /// named "Place [Fall Down ]<ALL or template numbers with commas> <order>"; a parent named "L" mirrors it.
+    std::vector<Ref<Parcel>> FillPlaces(int wanted) const;
     /// Gives it the wanted number, and a part in the pulsing hint if there is one.
     void MakeWanted(Ref<Parcel> parcel) const;
     /// Tavi says `opening`, if there is one, and then which number to look for.

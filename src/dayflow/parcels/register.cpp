@@ -1,8 +1,12 @@
 #include "dayflow/parcels/register.h"
 
+#include "dayflow/falling/falling_game.h"
 #include "dayflow/parcels/endless_road.h"
 #include "dayflow/shelves/finger_helper.h"
 #include "dayflow/shelves/shelf_game.h"
+#include "dayflow/train/carriage_game.h"
+#include "dayflow/train/platform_fingers.h"
+#include "dayflow/train/platform_game.h"
 #include "dayflow/waybills/signing.h"
 #include "dayflow/waybills/stamping.h"
 #include "dayflow/waybills/waybill_scene.h"
@@ -14,7 +18,9 @@ void RegisterParcels(Registry& registry) {
     using namespace Quorvel;
     registry.Add<Parcel, DesireSticker, Cart, RollingWheel, CheckoutCollider, ChildrenHider, EndlessRoad>();
     registry.Add<SignTheWaybillController, SignatureAreaController, StampTheWaybillController, StampAreaController>();
-    registry.Add<WaybillScene, FindParcelsType1Scene, FindParcelsType1_FingerHelper>();
+    registry.Add<WaybillScene, FindParcelsType1Scene, FindParcelsType1_FingerHelper, FindParcelsType4Scene>();
+    registry.Add<Train, DisapperableBox, FindParcelsType3Outside_Helper>();
+    registry.Add<FindParcelsType3OutsideScene, FindParcelsType3InsideScene>();
 }
 
 }  // namespace Torvane

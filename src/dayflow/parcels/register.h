@@ -6,7 +6,7 @@ class Registry;
 
 namespace Torvane {
 
-/// Registers what the parcel games share, the waybills and the shelf game.
+/// Registers the parcel games and the waybills.
 void RegisterParcels(engine::Registry& registry);
 
 }  // namespace Torvane

@@ -27,6 +27,8 @@ public:
     /// Anything but `Left` faces right.
     void SetOpinionDirection(Extenders::Direction direction);
     void SetOpinionDirection(Vec3 point);
+    /// Faces the middle of the screen. It listens to `FinishedWalk`.
+    void SetOpinionDirectionAuto();
 
     // Calling one of these four stops the routines that run on this component. A name is that of an active object.
     Routine Walk(Vec2 targetPos);
@@ -51,7 +53,6 @@ private:
     void OnCreate() override;
     void OnStartMove(Vec3 vector);
     void OnFinishMove();
-    void SetOpinionDirectionAuto();
 
     void StartOver(std::string status);
     void FaceAlong(float x);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "dayflow/parcels/parcel.h"
+#include "dayflow/train/train.h"
 #include "dayflow/waybills/signing.h"
 #include "dayflow/waybills/stamping.h"
 #include "framework/input/local_input.h"
@@ -36,6 +37,24 @@ bool IsOpen(Ref<WaybillController> bill) {
 
 Routine PlayWaybillScene() {
     for (;;) co_await FillInWaybill();
+}
+
+Routine TapOpenCarriage() {
+    for (const auto& train : FindComponents<Torvane::Train>()) {
+        const auto marker = train->Owner().FindInSubtree("EnterButton");
+        if (!train->Get<SelectableBehaviour>() || !IsInSight(marker, 0.1f)) continue;
+        co_await Tap(marker);
+        co_return;
+    }
+}
+
+Routine PlayPlatform() {
+    for (;;) {
+        co_await RealSeconds(ThinkSeconds);
+        co_await TapOpenCarriage();
+        co_await AnswerRepeatPanel("ContinueButton");
+        co_await FillInWaybill();
+    }
 }
 
 }  // namespace
@@ -84,6 +103,9 @@ Routine PlayParcelGame() {
 
 void TeachShelves(Lessons& lessons) {
     lessons["FindParcelsType1"] = PlayParcelGame;
+    lessons["FindParcelsType3Outside"] = PlayPlatform;
+    lessons["FindParcelsType3Inside"] = PlayParcelGame;
+    lessons["FindParcelsType4"] = PlayParcelGame;
     lessons["SignTheWaybill"] = PlayWaybillScene;
     lessons["StampTheWaybill"] = PlayWaybillScene;
 }

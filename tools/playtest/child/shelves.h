@@ -1,4 +1,4 @@
-// The shelf game, and the steps that other tasks share with it.
+// The parcel games, and the steps that other tasks share with them.
 #pragma once
 
 #include "playtest/child/child.h"
