@@ -165,6 +165,12 @@ Routine FindParcelsType3OutsideScene::Enter(Ref<Train> train) {
     LoadNextScene(KUZ::Scenes::FindParcelsType3Inside);
 }
 
+void FindParcelsType3OutsideScene::OnWalkToCheckOut() {
+    _isAllParcelsCollected = true;
+    // The arrows would ask for taps that no longer count.
+    for (const auto& train : FindComponents<Train>()) FindChild(train, "EnterButton")->SetActive(false);
+}
+
 void FindParcelsType3OutsideScene::LeaveCartBehind() {
     engine::Destroy(_cameraSmoothFollowForTavvi);
     _tavi->CharacterAnimations->SetWalkingType(WalkingTypes::Walk);

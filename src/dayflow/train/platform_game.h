@@ -33,7 +33,7 @@ private:
     Routine FollowTaviFromBehind();
     Routine WalkToTrainDoor(Ref<SceneObject> door, float intendFromDoor);
     void SetSettingsForNextScene(const Train& train) const { ValuesBetweenScenes::Pack(train, _cart); }
-    void OnWalkToCheckOut() override { _isAllParcelsCollected = true; }
+    void OnWalkToCheckOut() override;
 
     bool _returnedFromInsideScene = false;
     bool _wasFirstWagonMoved = false;
