@@ -17,6 +17,11 @@ enum class ParcelSize {
 /// Departments are numbered from 1 to this.
 inline constexpr int DepartmentCount = 9;
 
+inline int AnyDepartmentBut(int wanted) {
+    const int other = Random::Range(1, DepartmentCount);
+    return other < wanted ? other : other + 1;
+}
+
 /// A box with a department's sticker on it. It has the children "box_sprite" and "sticker", and begins, as does a
 /// copy of it, in department 1.
 class Parcel final : public Component {

@@ -56,9 +56,8 @@ void ParcelGame::ConfigurateUserHelp() {
 
 Ref<Parcel> ParcelGame::PlaceParcel(Ref<SceneObject> place, Ref<SceneObject> original, int order) const {
     const auto parcel = CreateChild(place, original)->Get<Parcel>();
-    const int other = Random::Range(1, DepartmentCount);
     parcel->SheltOrder = order;
-    parcel->Relabel(other < _wantedNumber ? other : other + 1);
+    parcel->Relabel(AnyDepartmentBut(_wantedNumber));
     return parcel;
 }
 

@@ -1,7 +1,8 @@
 // The menu and the map. The child watches the cut-scenes to their end.
 #include "dayflow/map/flight_map_item.h"
-#include "dayflow/map/game_map_scene.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/physics.h"
+#include "engine/render/screen.h"
 #include "framework/state/game_settings.h"
 #include "playtest/child/child.h"
 
@@ -25,16 +26,24 @@ Ref<SceneObject> WavingPlace() {
     return {};
 }
 
+/// Pulls the map by a spot where no place would take the touch for a tap.
+Routine DragIntoSight(Ref<SceneObject> place) {
+    const Vec2 middle = Screen::Size() / 2;
+    for (int tries = 0; tries < 40 && !IsInSight(place, 0.2f); ++tries) {
+        const Vec2 grip =
+            middle + Vec2(std::cos(static_cast<float>(tries) * 2.4f), std::sin(static_cast<float>(tries) * 2.4f)) *
+                         (middle.y * 0.5f);
+        if (Physics::FirstAt(Camera::Main()->ScreenToWorld(grip).XY())) continue;
+        co_await Drag(grip, grip + (middle - ScreenPointOf(place)).Normalized() * (middle.y * 0.45f), 0.3f);
+    }
+}
+
 Routine PlayMap() {
     co_await RealSeconds(PanSeconds);
-    if (GameSettings::DayCount().Value() > 1 && !*hasFlown) {
-        const Ref<SceneObject> rocket = *FlightMapItem::instance;
-        // Out of sight, the rocket is still reached on its own day, by waiting.
-        *hasFlown = IsInSight(rocket, 0.2f) || GameMapScene::IsRocketDay();
-        if (IsInSight(rocket, 0.2f)) co_await Tap(rocket);
-        if (*hasFlown) co_return;
-    }
-    co_await Tap(WavingPlace());
+    const bool wantsRocket = GameSettings::DayCount().Value() > 1 && !std::exchange(*hasFlown, true);
+    const Ref<SceneObject> place = wantsRocket ? *FlightMapItem::instance : WavingPlace();
+    if (wantsRocket) co_await DragIntoSight(place);
+    co_await Tap(place);
 }
 
 }  // namespace

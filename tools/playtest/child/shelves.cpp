@@ -103,6 +103,7 @@ Routine PlayParcelGame() {
 
 void TeachShelves(Lessons& lessons) {
     lessons["FindParcelsType1"] = PlayParcelGame;
+    lessons["FindParcelsType2"] = PlayParcelGame;
     lessons["FindParcelsType3Outside"] = PlayPlatform;
     lessons["FindParcelsType3Inside"] = PlayParcelGame;
     lessons["FindParcelsType4"] = PlayParcelGame;
