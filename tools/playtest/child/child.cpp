@@ -13,6 +13,7 @@ Lessons AllLessons() {
     TeachRateMe(lessons);
     TeachCapsuleDrop(lessons);
     TeachDay(lessons);
+    TeachFlight(lessons);
     TeachLevels(lessons);
     TeachIssuance(lessons);
     TeachScannerAndCall(lessons);

@@ -15,6 +15,7 @@ using Lessons = std::map<std::string, std::function<Routine()>>;
 
 void TeachCapsuleDrop(Lessons& lessons);
 void TeachDay(Lessons& lessons);
+void TeachFlight(Lessons& lessons);
 void TeachLevels(Lessons& lessons);
 void TeachScannerAndCall(Lessons& lessons);
 

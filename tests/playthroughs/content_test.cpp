@@ -1,0 +1,63 @@
+#include <filesystem>
+#include <regex>
+#include <set>
+
+#include "engine/core/resources.h"
+#include "support/game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The first group of every match in the game's sources, scenes and templates.
+std::set<std::string> NamedInSources(const std::string& pattern) {
+    const std::regex expression(pattern);
+    const fs::path content = fs::canonical(FindAssetFolder({}) + "/content");
+    std::set<std::string> names;
+    for (const fs::path& folder : {content.parent_path() / "src", content / "scenes", content / "resources"}) {
+        for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+            const auto extension = entry.path().extension();
+            if (extension != ".cpp" && extension != ".h" && extension != ".yaml" && extension != ".anim") continue;
+            const std::string text = ReadWholeFile(entry.path()).value();
+            for (std::sregex_iterator match(text.begin(), text.end(), expression), end; match != end; ++match) {
+                names.insert(match->str(1));
+            }
+        }
+    }
+    EXPECT_FALSE(names.empty()) << pattern;
+    return names;
+}
+
+bool HasSound(const std::string& folder, const std::string& name) {
+    return Resources::FindFile(fmt::format("Sounds/{}/{}", folder, name), ".ogg").has_value();
+}
+
+TEST(Content, EveryTemplateLoads) {
+    support::Game game;
+    for (const std::string& path : Resources::List("", ".yaml")) {
+        if (path != "ProjectSettings" && path != "Space/Levels") EXPECT_NO_THROW(LoadTemplate(path)) << path;
+    }
+}
+
+TEST(Content, EveryVoiceLineThatIsNamedExistsInBothLanguages) {
+    support::Game game;
+    for (const std::string& line : NamedInSources(R"(\b((?:zq|po|pm|n)-\d+)\b)")) {
+        EXPECT_TRUE(HasSound("MultiLanguage/English", line) && HasSound("MultiLanguage/Russian", line)) << line;
+    }
+}
+
+TEST(Content, EverySoundTemplateAndPictureThatTheCodeNamesExists) {
+    support::Game game;
+    for (const std::string& sound :
+         NamedInSources(R"re((?:PlaySound|PlayMusic|StopSound|Player::Play)\("([^"]+)"[,)])re")) {
+        EXPECT_TRUE(HasSound("NonLanguage", sound) || HasSound("MultiLanguage/English", sound)) << sound;
+    }
+    for (const std::string& path : NamedInSources(R"re("(Prefabs/[\w/]+\w)")re")) {
+        EXPECT_TRUE(TryLoadTemplate(path) || !Resources::List(path, ".yaml").empty()) << path;
+    }
+    for (const std::string& picture : NamedInSources(R"re(Picture::Load\("([^"]+)"\))re")) {
+        EXPECT_TRUE(Picture::TryLoad(picture)) << picture;
+    }
+}
+
+}  // namespace
