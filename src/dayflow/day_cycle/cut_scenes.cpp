@@ -7,6 +7,7 @@
 #include "extenders/extenders.h"
 #include "framework/characters/hero.h"
 #include "framework/state/game_settings.h"
+#include "framework/state/stored_count.h"
 #include "framework/ui/overlay_canvas.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/scenes/scene_loader.h"
@@ -184,13 +185,13 @@ Routine CutScene3Scene::PlayNightSounds() {
 }
 
 Routine CutScene3Scene::BeginNewDay() {
-    _calendar->SetPage2Day(_calendar->DayPage1 + 1);
+    _calendar->SetPage2Day(OneMore(_calendar->DayPage1));
     FindChild(_calendar, "Page2")->SetActive(true);
     Tween::ScaleTo(_calendar, Vec3::All(1.8f), 2);
     Tween::MoveTo(_calendar, Vec3(-1.5f, -2.5f, 0), 2).OnComplete({this, &CutScene3Scene::TearPageOff});
     co_await Seconds(3.3f);
 
-    const int day = GameSettings::DayCount().Value() + 1;
+    const int day = OneMore(GameSettings::DayCount().Value());
     GameSettings::DayCount().SetValue(day);
     KUZ::AnalyticsManager::LogEvent(KUZ::AnalyticsEvents::LevelComplete, fmt::format("Day:{}", day));
 }

@@ -2,6 +2,7 @@
 
 #include "extenders/extenders.h"
 #include "framework/state/game_settings.h"
+#include "framework/state/stored_count.h"
 
 namespace DayPlan {
 namespace {
@@ -25,7 +26,7 @@ std::vector<Scenes> Today() {
 }
 
 void Increase(PrefsInt& stored) {
-    stored.SetValue(stored.Value() + 1);
+    stored.SetValue(OneMore(stored.Value()));
 }
 
 }  // namespace

@@ -74,7 +74,9 @@ Language Languages::GetSystemLanguage() {
 }
 
 Language Languages::DetectLanguage(bool checkAvailable) {
-    if (const int stored = Prefs().GetInt(settings_lang_pref); stored != 0) return static_cast<Language>(stored);
+    // A stored number that is no language at all would leave the game without a voice.
+    const auto stored = ParseEnum<Language>(EnumName(static_cast<Language>(Prefs().GetInt(settings_lang_pref))));
+    if (stored && stored != Language::None) return *stored;
     const Language system = GetSystemLanguage();
     if (!checkAvailable || IsAvailable(system)) return system;
     const Language related = GetOverrideLanguage(system);

@@ -1,10 +1,9 @@
 #include "space/flight/flight_display.h"
 
-#include <limits>
-
 #include "engine/animation/clip_player.h"
 #include "engine/application.h"
 #include "engine/ui/graphic.h"
+#include "framework/state/stored_count.h"
 #include "services/core/buffer_manager.h"
 #include "space/flight/flight_controller.h"
 #include "space/flight/rocket.h"
@@ -72,7 +71,7 @@ void CoinCounter::LoadCoinsAmount() {
 }
 
 void CoinCounter::AddCoin() {
-    if (CoinsCount < std::numeric_limits<int>::max()) ++CoinsCount;
+    CoinsCount = OneMore(CoinsCount);
     AddCoinAnim();
     ChangeCoinCount();
 }

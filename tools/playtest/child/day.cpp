@@ -12,7 +12,17 @@ namespace {
 /// Until the map's camera has come to rest.
 constexpr float PanSeconds = 2.3f;
 
+constexpr int DaysInAPlan = 4;
+
+RunState<bool> hasSeenMap;
 RunState<bool> hasFlown;
+
+/// Once a run. A flight takes the place of the plan's next task, so a child who began on day 1 first sees them all.
+bool WantsRocket() {
+    const int day = GameSettings::DayCount().Value();
+    const bool isFirstVisit = !std::exchange(*hasSeenMap, true);
+    return day > (isFirstVisit ? 1 : DaysInAPlan) && !std::exchange(*hasFlown, true);
+}
 
 Routine PlayMenu() {
     co_await RealSeconds(1.5f);
@@ -40,7 +50,7 @@ Routine DragIntoSight(Ref<SceneObject> place) {
 
 Routine PlayMap() {
     co_await RealSeconds(PanSeconds);
-    const bool wantsRocket = GameSettings::DayCount().Value() > 1 && !std::exchange(*hasFlown, true);
+    const bool wantsRocket = WantsRocket();
     const Ref<SceneObject> place = wantsRocket ? *FlightMapItem::instance : WavingPlace();
     if (wantsRocket) co_await DragIntoSight(place);
     co_await Tap(place);
