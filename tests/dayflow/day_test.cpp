@@ -198,6 +198,22 @@ TEST(DayCycle, OneSkipMakesTheRestFastAndSilent) {
     EXPECT_FALSE(Find("SkipButton"));
 }
 
+TEST(DayCycle, AHurriedCutSceneThatIsLeftFromOutsideGivesTimeBack) {
+    Game game({.scene = "CutScene4_EveningGoHome", .stored = {{"isSkip", "1"}}});
+    ASSERT_EQ(Time::Scale(), 3);
+    ScenesFSM::LoadScene(Scenes::GameMap);
+    ScenesUntilTheMap(game);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST(SceneController, WithNoSceneToGoToShowsANoticeAndStays) {
+    Game game({.scene = "MainMenu"});
+    ScenesFSM::CurrentSceneController()->LoadNextScene(Scenes::EmptySceneMode);
+    game.RunFor(3);
+    EXPECT_EQ(Stage::Active()->Name(), "MainMenu");
+    EXPECT_EQ(Camera::Main()->Owner().GetInChildren<Sprite>()->Owner().Position().z, 1);
+}
+
 TEST(Map, StartsTheNextTaskFiveSecondsAfterTheLastTouchButNoLockedOne) {
     Game game({.scene = "GameMap", .stored = ShelvesNext});
     game.RunFor(5);

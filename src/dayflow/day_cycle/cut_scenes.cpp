@@ -35,9 +35,9 @@ bool CutScene::HurryIfSkipping() {
     return true;
 }
 
-void CutScene::LoadNextScene(Scenes next) {
+void CutScene::ReleaseScene() {
+    SceneController::ReleaseScene();
     Time::SetScale(1);
-    SceneController::LoadNextScene(next);
 }
 
 void VanCutScene::PrepareSceneToScenario() {

@@ -12,8 +12,8 @@ class TimeOfDayChanger;
 /// Once the child has skipped any cut-scene, all of them run fast and without narration, for good.
 class CutScene : public SceneController {
 public:
-    /// Sets time back to its usual pace first.
-    void LoadNextScene(KUZ::Scenes next) override;
+    /// Sets time back to its usual pace, however the scene is left.
+    void ReleaseScene() override;
 
 protected:
     using SceneController::SceneController;
