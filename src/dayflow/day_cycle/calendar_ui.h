@@ -3,7 +3,7 @@
 #include "engine/script.h"
 
 /// A tear-off calendar. Its children "Page1" and "Page2" follow the stored day count.
-class CalendarUI final : public Component {
+class CalendarUI : public Component {
 public:
     int DayPage1 = -1;
     int DayPage2 = -1;
