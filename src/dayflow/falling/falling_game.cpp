@@ -10,8 +10,6 @@ namespace {
 constexpr float ParcelScale = 1.2f;
 constexpr float FallingScale = 0.9f;
 constexpr float FallSeconds = 0.5f;
-constexpr float CloudSeconds = 4;
-constexpr float ForGoodSeconds = 1000;
 constexpr const char* Falling = "Falling";
 
 constexpr std::array TaviWrongParcelPhrases = {"zq-23", "zq-24", "zq-25"};

@@ -14,8 +14,6 @@ namespace {
 using InputManagement::Local::LocalInputParam;
 using InputManagement::Local::SelectableBehaviour;
 
-constexpr float SecondsBeforeHint = 10;
-constexpr float CloudSeconds = 4;
 constexpr float RestockSeconds = 10;
 
 /// A template's number is the end of its name, as in "Box_3".
@@ -124,6 +122,7 @@ void ParcelGame::OnSelectParcel(Ref<SceneObject> selectedParcel) {
 
 void ParcelGame::TakeParcel(Ref<SceneObject> parcel) {
     const auto copy = LiftCopy(parcel, RestockSeconds);
+    copy->Owner().SetRotation({});  // a bend of the belt may have turned it
     SetSelectable(parcel, true);
     TellJudge(copy);
     copy->Start(LoadIntoCart(copy));

@@ -20,7 +20,11 @@ public:
 protected:
     using SceneController::SceneController;
 
-    static bool IsYoungest();
+    static constexpr float SecondsBeforeHint = 10;
+    /// How long the cloud stays once Tavi has spoken.
+    static constexpr float CloudSeconds = 4;
+    /// Longer than any visit.
+    static constexpr float ForGoodSeconds = 1000;
 
     // Setting up.
 

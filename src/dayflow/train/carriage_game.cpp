@@ -10,9 +10,6 @@
 namespace Torvane {
 namespace {
 
-constexpr float SecondsBeforeHint = 10;
-constexpr float CloudSeconds = 4;
-constexpr float ForGoodSeconds = 1000;
 constexpr float SlowFlight = 4;
 
 void LogStep(const char* step) {

@@ -14,7 +14,6 @@ using InputManagement::Local::SelectableBehaviour;
 constexpr float BriskSpeed = 3;
 constexpr float StrollSpeed = 1.5f;
 constexpr float SecondsBeforeTaps = 3;
-constexpr float SecondsBeforeHint = 10;
 constexpr float DoorSeconds = 1.1f;
 /// How far from the middle of a door Tavi stops.
 constexpr float DoorGap = 3;
