@@ -2,6 +2,7 @@
 
 #include "counter/shared/pointer.h"
 #include "extenders/extenders.h"
+#include "framework/state/game_settings.h"
 #include "services/tutorial/finger_tutorial.h"
 
 using namespace Torvane;
@@ -42,7 +43,7 @@ Routine PackageGiveaway1::Serve() {
 }
 
 Routine PackageGiveaway1::ExplainTask() {
-    co_await tavi->SoundBehavior->Talk(IsYoungest() ? "zq-51" : "zq-53");
+    co_await tavi->SoundBehavior->Talk(GameSettings::IsYoungest() ? "zq-51" : "zq-53");
     Start(PulseOnce(_okButton));
     // One that a touch has hidden would hold on to its hand for ever.
     if (finger) finger->Owner().Destroy();
@@ -58,7 +59,8 @@ void PackageGiveaway1::HideFingerAtTouch() {
 void PackageGiveaway1::Update() {
     for (const auto& collider : PressedColliders()) {
         if ((game || game2plus) && Ref<SceneObject>(collider) == _okButton) ReportMissing();
-        if (const auto parcel = collider->Get<DragGame_Child>(); parcel && IsYoungest()) OnParcelTapped(parcel);
+        if (const auto parcel = collider->Get<DragGame_Child>(); parcel && GameSettings::IsYoungest())
+            OnParcelTapped(parcel);
     }
     UpdateHard();
 }

@@ -4,6 +4,7 @@
 #include "engine/animation/tween.h"
 #include "engine/ui/world_text.h"
 #include "extenders/extenders.h"
+#include "framework/state/game_settings.h"
 
 using namespace Torvane;
 using HandOver::Beat;
@@ -41,7 +42,7 @@ Routine PackageGiveaway3::Serve() {
     AudioController::PlaySound("Throw");
     co_await Seconds(Beat);
 
-    tavi->SoundBehavior->Talk(IsYoungest() ? "zq-64" : "zq-65");
+    tavi->SoundBehavior->Talk(GameSettings::IsYoungest() ? "zq-64" : "zq-65");
     co_await ChildsTurn();
     co_await Seconds(Beat);
     HandOver::FadeOut(*this, cloud);
@@ -81,7 +82,7 @@ void PackageGiveaway3::Update() {
     if (moveCamera) MoveCamera();
     for (const auto& collider : PressedColliders()) {
         const auto parcel = collider->Get<DragGame_Child>();
-        if (!parcel || !game2plus || !IsYoungest()) continue;
+        if (!parcel || !game2plus || !GameSettings::IsYoungest()) continue;
         if (IsWanted(*parcel)) {
             GiveTappedParcel(parcel);
             game2plus = false;

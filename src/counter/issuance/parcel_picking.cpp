@@ -34,10 +34,6 @@ void ParcelPicking::Describe(Schema& schema) {
     schema.Field("heldScale", &ParcelPicking::heldScale);
 }
 
-bool ParcelPicking::IsYoungest() {
-    return GameSettings::Difficulty().Value() == GameDifficulty::TwoYears;
-}
-
 void ParcelPicking::OnEnable() {
     const auto judge = HelpByTimeIfUserDontDoRightAction::GetNewInstance(_userSelectedRightStuff,
                                                                          _userSelectedWrongStuff, HandOver::HintDelay);
@@ -93,7 +89,7 @@ Routine ParcelPicking::ChildsTurn() {
     Log::Info("Drag game started");
     _helpByTimeIfUserDontTakeRightStuff->StartWork();
     currentPackageParent = consumersPackage->Get<DragGame_Parent>();
-    if (IsYoungest()) {
+    if (GameSettings::IsYoungest()) {
         game2plus = true;
         co_await While([this] { return game2plus; });
     } else {

@@ -31,8 +31,6 @@ public:
     bool CheckIsDropCorrect(Ref<DragGame_Parent> target, Ref<SceneObject> parcel) override;
 
 protected:
-    static bool IsYoungest();
-
     void OnEnable() override;
     void OnDisable() override;
 

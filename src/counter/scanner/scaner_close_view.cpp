@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "extenders/extenders.h"
 #include "framework/characters/hero.h"
+#include "framework/state/game_settings.h"
 
 namespace {
 
@@ -114,7 +115,7 @@ void ScanerController::AlignItems() {
         picture->Get<Sprite>()->order = 560;
 
         const auto thing = currentBox->items[i]->Get<DragGame_Child>();
-        if (IsYoungest() && thing->restricted) {
+        if (GameSettings::IsYoungest() && thing->restricted) {
             CopyComponent(thing, picture);
             // The whole tile answers, as a thin picture alone is hard to hit.
             picture->Add<BoxCollider>()->size = GetBounds(slot).Size().XY() / picture->LocalScale().x;

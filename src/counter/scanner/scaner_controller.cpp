@@ -57,10 +57,6 @@ void ScanerController::Describe(Schema& schema) {
     schema.Field("cleaningController", &ScanerController::cleaningController);
 }
 
-bool ScanerController::IsYoungest() {
-    return GameSettings::Difficulty().Value() == GameDifficulty::TwoYears;
-}
-
 void ScanerController::OnCreate() {
     if (const auto overlay = Quorvel::CanvasUIController::instance()) overlay->SetSkipButtonActive(false);
     *instance = this;
@@ -197,7 +193,7 @@ void ScanerController::ClearLastBoxAway() {
         currentBox = nullptr;
         return;
     }
-    if (IsYoungest()) lastBox->Get<LayerSorter>()->SetAdditionalOrder(OnBeltOrder);
+    if (GameSettings::IsYoungest()) lastBox->Get<LayerSorter>()->SetAdditionalOrder(OnBeltOrder);
     Start(MoveBoxAway(lastBox));
     BlankScreen();
 }

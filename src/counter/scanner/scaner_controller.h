@@ -85,8 +85,6 @@ private:
     /// Behind the machine, which hides what is inside it.
     static constexpr int OnBeltOrder = 300;
 
-    static bool IsYoungest();
-
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;

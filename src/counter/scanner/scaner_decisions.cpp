@@ -7,6 +7,7 @@
 #include "framework/characters/hero.h"
 #include "framework/hints/judge.h"
 #include "framework/sorting/sorters.h"
+#include "framework/state/game_settings.h"
 #include "services/audio/audio_controller.h"
 #include "services/tutorial/finger_tutorial.h"
 #include "services/tutorial/stationary_gestures.h"
@@ -36,7 +37,7 @@ Ref<SceneObject> FirstTakeableBox() {
 
 Routine ScanerController::StartDragGame() {
     _helpByTimeIfUserDontTakeRightStuff->StartWork();
-    if (IsYoungest()) {
+    if (GameSettings::IsYoungest()) {
         co_await Seconds(0.5f);
         allowTap = game2plus = true;
     } else {
@@ -71,11 +72,11 @@ void ScanerController::Raycasting() {
 
         if (const auto thing = collider->Get<DragGame_Child>()) {
             // The panel's icons are the older child's to drag, but the youngest may tap the one that is hinted at.
-            const bool isRightIcon =
-                IsYoungest() && _inCloseView && currentBox->hasRestricted && thing->item == currentBox->restrictedItem;
+            const bool isRightIcon = GameSettings::IsYoungest() && _inCloseView && currentBox->hasRestricted &&
+                                     thing->item == currentBox->restrictedItem;
             if (thing->restricted || isRightIcon) return PressRestricted(*thing);
         }
-        if (IsYoungest()) {
+        if (GameSettings::IsYoungest()) {
             Log::Info("tap mode");
             if (const auto box = collider->Get<Box>(); box && game2plus && allowTap) return TapBox(box);
         }
@@ -104,7 +105,7 @@ void ScanerController::PressOk() {
 void ScanerController::PressRestricted(DragGame_Child& thing) {
     dragItemState = DragItemState::item;
     AudioController::PlaySound("knopka 1");
-    if (IsYoungest() && currentBox->isHidden) {
+    if (GameSettings::IsYoungest() && currentBox->isHidden) {
         if (thing.item != currentBox->restrictedItem) return;
         Log::Info("2+ hidden box right item");
         if (game2plus) Start(PulseAndFinishGame(thing.Owner()));
@@ -195,7 +196,7 @@ Routine ScanerController::HideItem(Ref<DragGame_Child> child, Ref<DragGame_Paren
 
 Routine ScanerController::MoveToCorrectPlace(Ref<SceneObject> from, Ref<SceneObject> to) {
     StopPulse();
-    if (IsYoungest()) co_await Seconds(0.7f);
+    if (GameSettings::IsYoungest()) co_await Seconds(0.7f);
     from->Get<LayerSorter>()->SetAdditionalOrder(OnBeltOrder);
     // The way to the belt leads past the front of the machine.
     const auto moved = from->Get<DragGame_Child>();
@@ -238,8 +239,8 @@ void ScanerController::StopPulse() {
 }
 
 void ScanerController::SayTip1() {
-    if (IsYoungest()) scaner2Collider->SetEnabled(false);
-    tavi->SoundBehavior->Talk(IsYoungest() ? "zq-28" : "zq-29");
+    if (GameSettings::IsYoungest()) scaner2Collider->SetEnabled(false);
+    tavi->SoundBehavior->Talk(GameSettings::IsYoungest() ? "zq-28" : "zq-29");
 }
 
 void ScanerController::SayTip2() {
@@ -247,10 +248,10 @@ void ScanerController::SayTip2() {
 }
 
 Routine ScanerController::SayTip3() {
-    if (!IsYoungest()) {
+    if (!GameSettings::IsYoungest()) {
         for (const auto& icon : Find("RestrictedPanel")->GetAllInChildren<DragGame_Child>()) icon->SetDefaultPosition();
     }
-    co_await tavi->SoundBehavior->Talk(IsYoungest() ? "zq-35" : "zq-37");
+    co_await tavi->SoundBehavior->Talk(GameSettings::IsYoungest() ? "zq-35" : "zq-37");
     co_await PointAtOk();
 }
 

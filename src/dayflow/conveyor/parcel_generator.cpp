@@ -26,7 +26,7 @@ void ParcelGenerator::Describe(Schema& schema) {
 }
 
 void ParcelGenerator::OnCreate() {
-    const bool isYoungest = GameSettings::Difficulty() == GameDifficulty::TwoYears;
+    const bool isYoungest = GameSettings::IsYoungest();
     _templates = LoadTemplates("Prefabs/Parcels");
     Shared->MaxQuantityOfPackagesWithRightDepartmentsPerLevel = isYoungest ? 10 : 6;
     if (StartWithTime > PeriodGenerationPackages) {

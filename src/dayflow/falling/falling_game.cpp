@@ -3,6 +3,7 @@
 #include "dayflow/map/game_map_scene.h"
 #include "extenders/bodies.h"
 #include "extenders/extenders.h"
+#include "framework/state/game_settings.h"
 
 namespace Torvane {
 namespace {
@@ -18,7 +19,7 @@ constexpr std::array TaviWrongParcelPhrases = {"zq-23", "zq-24", "zq-25"};
 
 void FindParcelsType4Scene::PrepareSceneToScenario() {
     ParcelGame::PrepareSceneToScenario();
-    _mustGetParcels = IsYoungest() ? 2 : 3;
+    _mustGetParcels = GameSettings::IsYoungest() ? 2 : 3;
     _cart->KeepGhostBoxes(_mustGetParcels);
 }
 

@@ -7,6 +7,7 @@
 #include "engine/animation/tween.h"
 #include "extenders/extenders.h"
 #include "framework/input/local_input.h"
+#include "framework/state/game_settings.h"
 
 namespace Torvane {
 namespace {
@@ -74,7 +75,7 @@ Routine CheckoutGame::WalkTillCheckOut() {
     }
     OnWalkToCheckOut();
     DestroyTapResponders();
-    if (_rules.dismissesJudgeForYoungest && IsYoungest()) {
+    if (_rules.dismissesJudgeForYoungest && GameSettings::IsYoungest()) {
         const auto judge = std::exchange(_helpByTimeIfUserDontTakeRightStuff, nullptr);
         judge->Stop();
         judge->Dispose();
@@ -160,7 +161,7 @@ Routine CheckoutGame::CountParcels() {
     co_await Seconds(1.5f);
     Result = NotFinished;
     const int right = RightParcelsCart()->CountParcelsInContent();
-    const int needed = IsYoungest() ? 2 : 4;
+    const int needed = GameSettings::IsYoungest() ? 2 : 4;
     if (_rules.logsCount) {
         Log::Info("<color=blue>Taken: {}</color>", right);
         Log::Info("<color=blue>Must: {}</color>", needed);

@@ -28,10 +28,6 @@ Objects TemplatesFor(const std::string& list) {
 
 }  // namespace
 
-bool ParcelGame::IsYoungest() {
-    return GameSettings::Difficulty().Value() == GameDifficulty::TwoYears;
-}
-
 void ParcelGame::PrepareSceneToScenario() {
     SceneController::PrepareSceneToScenario();
     _tavi = TryToGetValueUnChecked(HeroesOnScene, HeroType::BluvoTavi);
@@ -41,7 +37,7 @@ void ParcelGame::PrepareSceneToScenario() {
     _wantedNumber = _desire->Number;
     _cart = Find("Cart")->Get<Cart>();
     _parcelsOnCartCount = 0;
-    _mustGetParcels = IsYoungest() ? 6 : 8;
+    _mustGetParcels = GameSettings::IsYoungest() ? 6 : 8;
 }
 
 void ParcelGame::ConfigurateUserHelp() {
@@ -49,7 +45,7 @@ void ParcelGame::ConfigurateUserHelp() {
     _desireVisibilityHelp = desireCloud->Add<VisibilityHelp>();
     _helpByTimeIfUserDontTakeRightStuff = HelpByTimeIfUserDontDoRightAction::GetNewInstance(SecondsBeforeHint);
     _helpByTimeIfUserDontTakeRightStuff->AddUserHelpers({_desireVisibilityHelp});
-    if (IsYoungest()) _helpByTimeIfUserDontTakeRightStuff->AddUserHelpers({_pulsingHelp});
+    if (GameSettings::IsYoungest()) _helpByTimeIfUserDontTakeRightStuff->AddUserHelpers({_pulsingHelp});
 }
 
 Ref<Parcel> ParcelGame::PlaceParcel(Ref<SceneObject> place, Ref<SceneObject> original, int order) const {

@@ -4,6 +4,7 @@
 #include "dayflow/train/train.h"
 #include "engine/ui/controls.h"
 #include "extenders/extenders.h"
+#include "framework/state/game_settings.h"
 #include "services/scenes/scene_loader_base.h"
 #include "services/tutorial/finger_tutorial.h"
 
@@ -75,7 +76,7 @@ void FindParcelsType3InsideScene::ConfigurateUserHelp() {
 }
 
 void FindParcelsType3InsideScene::CreateParcels() {
-    maxQuantityOfPackagesWithRightDepartmentsPerVagon = IsYoungest() ? 2 : 3;
+    maxQuantityOfPackagesWithRightDepartmentsPerVagon = GameSettings::IsYoungest() ? 2 : 3;
     rightParcelsInside = _parcels = FillPlaces(maxQuantityOfPackagesWithRightDepartmentsPerVagon);
     std::erase_if(rightParcelsInside, [this](const auto& parcel) { return !IsPruductInList(parcel); });
 }

@@ -105,7 +105,7 @@ void QuadcopterDelivery3Controller_2::Unsubscribe() {
 void QuadcopterDelivery3Controller_2::OnStart() {
     KUZ::AdsManager::HideSmallBanner();
     ChooseReceiver();
-    if (GameSettings::Difficulty() == GameDifficulty::TwoYears) EaseForTheYoungest();
+    if (GameSettings::IsYoungest()) EaseForTheYoungest();
     Start(IePlayerLookAt());
     AllowJumping();
 }

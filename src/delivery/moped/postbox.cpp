@@ -12,10 +12,6 @@ namespace {
 
 using namespace Torvane::InputManagement::Local;
 
-bool IsForTheYoungest() {
-    return GameSettings::Difficulty().Value() == GameDifficulty::TwoYears;
-}
-
 }  // namespace
 
 void PostboxController::Describe(Schema& schema) {
@@ -29,7 +25,8 @@ void PostboxController::OnCreate() {
     _letterOriginPostition = _letter->LocalPosition();
     _letterOriginScale = _letter->LocalScale();
     Get<Collider>()->SetEnabled(true);
-    if (IsForTheYoungest()) Owner().Add<Torvane::Trigger2D>()->TriggerEnter += {this, &PostboxController::OnContact};
+    if (GameSettings::IsYoungest())
+        Owner().Add<Torvane::Trigger2D>()->TriggerEnter += {this, &PostboxController::OnContact};
 }
 
 void PostboxController::OnEnable() {
@@ -44,7 +41,7 @@ void PostboxController::OnEnable() {
 bool PostboxController::DrawLetter() {
     int& emptyInARow = *PostboxesWithoutLetterInSequence;
     const bool hasLetter =
-        Torvane::Rand::Chance(IsForTheYoungest() ? 0.8f : 0.7f) || emptyInARow >= MaxPostboxesWithoutLetter;
+        Torvane::Rand::Chance(GameSettings::IsYoungest() ? 0.8f : 0.7f) || emptyInARow >= MaxPostboxesWithoutLetter;
     emptyInARow = hasLetter ? 0 : emptyInARow + 1;
     return hasLetter;
 }

@@ -37,6 +37,7 @@ struct NestedList {
 class GameSettings {
 public:
     static Torvane::PrefsEnum<GameDifficulty>& Difficulty();
+    static bool IsYoungest() { return Difficulty() == GameDifficulty::TwoYears; }
     static Torvane::PrefsEnum<TimeOfDay>& CurTime();
     static Torvane::PrefsInt& DayCount();
     /// The day plan, the list that is being played, and the next task's place in it.
