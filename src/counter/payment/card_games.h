@@ -2,6 +2,7 @@
 #pragma once
 
 #include "counter/payment/money.h"
+#include "engine/audio/audio_clip.h"
 
 class TerminalButtonHelper;
 
@@ -32,6 +33,11 @@ public:
     int zdachaCount = 0;
     bool canHideTip = false;
 
+    // The game itself reads none of these.
+    bool disabled = false;
+    Ref<AudioClip> button_sound;
+    float exitDelay = 0;
+
     void OkButton();
 
 private:
@@ -58,6 +64,8 @@ public:
     /// The keypad is locked.
     bool disabled = false;
     Ref<TerminalButtonHelper> terminalButtonHelper;
+    /// Not played: the keys beep by name.
+    Ref<AudioClip> button_sound;
 
     void TerminalButton(int number);
     /// Starts a new attempt.

@@ -56,6 +56,11 @@ public:
     Objects ten, five, two, one;
     Objects ten_shadow, five_shadow, two_shadow, one_shadow;
 
+    // The game itself reads none of these.
+    bool isForJuniorCategory = true;
+    bool thisIsTooMuchSoundPlay = false;
+    std::vector<Ref<AudioClip>> billCount, coinDrop;
+
 private:
     void OnStart() override;
     void Update() override;

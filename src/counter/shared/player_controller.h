@@ -41,6 +41,11 @@ public:
     /// The seconds that a change of scale by 1 takes: the length of the last walk that named a scale.
     float distanseForScale = 0;
 
+    // For a game that keeps a score; the walker reads none of them.
+    float points = 0;
+    int playerScore = 0;
+    int wayHash = 0;
+
     // Every walk empties the queue, so add further points afterwards.
 
     void Walk(const std::string& pointName);
