@@ -50,6 +50,7 @@ TEST(RateMe, CountsOneAnswerAndGoesOnToTheMorning) {
         {{"RateButton", "Star2", "RateButton"}, {0, 1, 0}},
         {{"Star5", "Star1"}, {0, 1, 0}},
         {{"Star5", "Star1", "CloseButton"}, {0, 0, 1}},
+        {{"CloseButton", "CloseButton"}, {0, 0, 1}},
     };
     for (const auto& [taps, answers] : cases) {
         SCOPED_TRACE(testing::PrintToString(taps));

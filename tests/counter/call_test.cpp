@@ -51,6 +51,12 @@ TEST(Call, OnlyTheRightDigitShowsAndHelpDialsTheRest) {
     EXPECT_EQ(game.call->phoneDisplay->text, number);
 }
 
+TEST(Call, HelpMakesEveryCallForAChildWhoOnlyWatches) {
+    Call game;
+    EXPECT_TRUE(game.RunUntilScene("CutScene3_TimeOfDay", 200));
+    EXPECT_EQ(std::ranges::count(game.Traced("sound"), "zq-47"), 3);
+}
+
 TEST(Call, AnOfficeThatHasGoneLeavesNoSkipAndTheNextOneEndsTheTaskOnce) {
     Call game;
     game.AwaitOffice();
