@@ -3,6 +3,7 @@
 #include "engine/script.h"
 
 class FlightObstacle;
+class PlanetBG;
 
 /// Runs the rocket flight: a fixed number of sets of planets fall past the rocket, and then it lands.
 class FlightController final : public Component {
@@ -34,6 +35,10 @@ public:
     float obstacleStep = 2;
     float accelerationSpeed = 0.05f;
     int maxObstacleCount = 30;
+
+    // The flight itself reads neither.
+    Picture targetPlanetSprite;
+    Ref<PlanetBG> planet;
 
     void AddNewObstacle();
     void RefreshObstacle(Ref<FlightObstacle> ob);

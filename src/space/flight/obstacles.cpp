@@ -53,6 +53,7 @@ void FlightObstacle::Init() {
         if (child->tag == "coin") coinsList.push_back(child);
     }
     coin = Instantiate((*FlightController::Instance)->coinPrefab, Owner())->Get<Coin>();
+    coin->Activate();  // in case its template is hidden
     UpdateSet();
 }
 

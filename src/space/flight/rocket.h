@@ -40,7 +40,10 @@ public:
     float fireForceTime = 1;
     /// Seconds after a hit in which another neither sounds nor costs a coin.
     float hitSoundFrequensy = 0.2f;
+
+    // The rocket itself reads neither.
     float takeOffTime = 0;
+    float landingScale = 0.5f;
 
     void Init(float time) { takeOffTime = time; }
     void LiftOff();
@@ -93,7 +96,11 @@ public:
     float takeOffTime = 4;
     float LiftOffDelay = 0.3f;
     float StarsAppearDelay = 7;
+
+    // The background itself reads none of these.
     PlanetType planet = PlanetType::Earth;
+    float bgShiftTime = 4;
+    float BgShiftAmount = 1;
 
     void AnimateBG();
 
