@@ -94,6 +94,17 @@ TEST_F(PointerInput, ACheckerSleepsWithoutRespondersAndSurvivesAFailingListener)
     EXPECT_EQ(Notes(), "selected");
 }
 
+TEST_F(PointerInput, APressWhoseReleaseTheCheckerSleptThroughDoesNotSpoilTheNextTap) {
+    const auto first = game.Build("- {name: first, position: [-4, 0], SelectableBehaviour: {}}");
+    first->DestroyAfter(0.3f);
+    Drag({-4, 0}, {-4, 0}, 1);
+    ASSERT_FALSE(Tap_Selecting::Instance()->IsEnabled());
+
+    Note(CreateObject("next")->Add<SelectableBehaviour>()->Selected, "selected");
+    Tap({});
+    EXPECT_EQ(Notes(), "selected");
+}
+
 TEST_F(PointerInput, AMissedDropGlidesBackAndATouchBegunMeanwhileIsIgnoredToItsEnd) {
     const auto letter = game.Build(R"(
 - {name: letter, position: [-4, 1], DragToCollider: {TargetCollider: postbox}}

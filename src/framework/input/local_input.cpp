@@ -20,8 +20,10 @@ bool Tap_Selecting::IsScreenPositionOverUI(Vec2 screenPosition) {
 
 void Tap_Selecting::ReadControll() {
     const Vec2 pointer = Input::PointerPosition();
-    if (Input::PointerPressed() && !_mouseDownPos && !IsScreenPositionOverUI(pointer)) {
-        _mouseDownPos = PointerViewportPoint();
+    if (Input::PointerPressed()) {
+        // One may still be pending, if the checker was idle when it was released.
+        _mouseDownPos.reset();
+        if (!IsScreenPositionOverUI(pointer)) _mouseDownPos = PointerViewportPoint();
     }
     if (!Input::PointerReleased() || !_mouseDownPos) return;
     const float moved = Distance(*std::exchange(_mouseDownPos, std::nullopt), PointerViewportPoint());
