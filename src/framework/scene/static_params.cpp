@@ -4,6 +4,7 @@
 #include "engine/physics/physics.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "extenders/objects.h"
 
 namespace {
 
@@ -52,10 +53,7 @@ Ref<SceneObject> Helpers::Find(std::string_view name) {
 }
 
 std::vector<Ref<SceneObject>> Helpers::AllNamed(std::string_view name) {
-    auto objects = AllObjects(true);
-    std::ranges::copy(AllTemplateObjects(), std::back_inserter(objects));
-    std::erase_if(objects, [name](const auto& object) { return object->name != name; });
-    return objects;
+    return Torvane::Extenders::FindAll(name);
 }
 
 Routine StaticParams::MoveToCorrectPlace(Ref<SceneObject> from, Ref<SceneObject> to) {

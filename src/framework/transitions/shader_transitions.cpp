@@ -75,7 +75,7 @@ std::unique_ptr<TransitionEffect> MakeEffect(Effects effect) {
             return Make<TriangleSlicesEffect>([](auto& slices) { slices.divisions = Random::Range(2, 10); });
         case Effects::Blur: return Make<BlurEffect>([](auto& blur) { blur.blurMax = 0.01f; });
         case Effects::BigSquares: return Squares(5, 4, 0);
-        case Effects::LittleSquares: return Squares(64, 45, 0.1f, Color::Hex(0xFFE01A));
+        case Effects::LittleSquares: return Squares(64, 45, 0.1f, Color::Hex(0xFFEB04));
         case Effects::Ripples:
             return Make<RippleEffect>([](auto& ripple) {
                 ripple.amplitude = 1500;

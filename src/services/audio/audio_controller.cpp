@@ -30,8 +30,14 @@ struct Controller final : Object {
         SceneLoaderBase::OnLoadProgressChange += {this, &Controller::OnSceneLoadProgressChange};
     }
 
+    void ReleaseLeaveMusic() {
+        for (auto& group : groups) {
+            if (!group.IsMusicLike()) group.StopSounds();
+        }
+    }
+
     void OnSceneTransitionStart() {
-        AudioControllerBase::Release(true);
+        ReleaseLeaveMusic();
         validPlay = false;
     }
     void OnSceneLoadProgressChange(float percent) { validPlay = percent > 0.5f; }
@@ -101,9 +107,8 @@ int AudioControllerBase::StopSound(std::string_view snd_name, float fade_duratio
 }
 
 void AudioControllerBase::Release(bool leave_music) {
-    for (auto& group : GetGroups()) {
-        if (!leave_music || !group.IsMusicLike()) group.StopSounds();
-    }
+    if (leave_music) return controller->ReleaseLeaveMusic();
+    for (auto& group : GetGroups()) group.StopSounds();
 }
 
 bool AudioControllerBase::IsSoundPlaying(std::string_view snd_name, bool searchInWholeSequence) {

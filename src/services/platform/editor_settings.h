@@ -31,6 +31,10 @@ struct EditorKUZSettings {
 
 /// Marks a field as the index of a bundle.
 struct BundleIndexAttribute {};
+/// Marks a field as the index of an audio group.
+struct AudioGroupIndexAttribute {};
+/// Marks a field as a key of the text table.
+struct LocalizedTextKeyAttribute {};
 
 struct GetEditorPrefs {
     static bool Bool(std::string_view /*key*/, bool defValue) { return defValue; }
