@@ -74,6 +74,7 @@ Routine Append(Routine routine, Callback<> action);
 template <class T>
     requires(!std::same_as<T, Routine>)
 Routine Append(Routine routine, T param, std::type_identity_t<Callback<T>> action) {
+    if (action == nullptr) return Append(std::move(routine), Callback<>());
     return Append(std::move(routine), Unowned([=] { action(param); }));
 }
 Routine AppendDelay(Routine routine, float seconds);
