@@ -64,6 +64,14 @@ TEST(TrainGame, EveryPickLandsBeforeTheExitAndTheVisitedCarriageComesBackClosed)
     EXPECT_TRUE(game.RunUntil([&] { return FindChild(visited, "EnterButton")->IsActive(); }, 40));
 }
 
+TEST(TrainGame, AParcelThatSlipsThroughTheCartDoesNotKeepTheChildInTheCarriage) {
+    support::Game game({.scene = Platform, .age = 2});
+    EnterCarriage(game);
+    Find("Cart/Bottom")->SetActive(false);
+    game.AddPlayer(playtest::Child());
+    EXPECT_TRUE(game.RunUntilScene(Platform, 15));
+}
+
 TEST(TrainGame, LeavingAtAnyMomentLeavesNoCartBehind) {
     for (double seconds = 2; seconds < 20; seconds += 1.5) {
         SCOPED_TRACE(seconds);

@@ -47,6 +47,8 @@ Routine Cart::PutStuffInCart(Ref<Parcel> stuff, float /*distanceBetweenRowsInCar
     Tween::CompleteAll(parcel);
     Tween::LocalMoveTo(parcel, _cartContent->ToLocal(UnderCartPoints[pile]->Position()), putInSpeed * 0.5f);
     co_await Tween::ScaleTo(parcel, scaleFactor, putInSpeed * 0.4f);
+    // The rest of the flight would go on pulling against the fall.
+    Tween::CompleteAll(parcel);
     co_await Drop(parcel);
 }
 
@@ -56,8 +58,12 @@ Routine Cart::Drop(Ref<SceneObject> parcel) {
     const auto body = parcel->Add<RigidBody>();
     body->freezeRotation = true;
     body->velocity = {Random::Range(-0.5f, 0.5f), -10};
-    co_await WaitUntilFreeFallEnd(body);
-    body->Destroy();
+    const Vec3 start = parcel->LocalPosition();
+    const RoutineHandle fall = body->Start(WaitUntilFreeFallEnd(body));
+    co_await Until([&] { return !fall.IsRunning() || parcel->LocalPosition().y < 0; });
+    // One that was squeezed through the bottom would fall for ever, and a game may be waiting for it to land.
+    if (fall.IsRunning()) parcel->SetLocalPosition(start.WithY(start.y / 2));
+    body->DestroyImmediate();
 }
 
 std::size_t Cart::LeastBusyIndex() const {

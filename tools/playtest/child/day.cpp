@@ -50,9 +50,8 @@ Routine DragIntoSight(Ref<SceneObject> place) {
 
 Routine PlayMap() {
     co_await RealSeconds(PanSeconds);
-    const bool wantsRocket = WantsRocket();
-    const Ref<SceneObject> place = wantsRocket ? *FlightMapItem::instance : WavingPlace();
-    if (wantsRocket) co_await DragIntoSight(place);
+    const Ref<SceneObject> place = WantsRocket() ? *FlightMapItem::instance : WavingPlace();
+    if (!IsInSight(place, 0.1f)) co_await DragIntoSight(place);
     co_await Tap(place);
 }
 

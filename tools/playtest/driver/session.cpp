@@ -146,6 +146,12 @@ void Session::OnLog(const LogRecord& record) {
     OnTrace({"log", ToLower(EnumName(record.level)), text});
 }
 
+void Session::ForgetHistory() {
+    _traced.clear();
+    _logicMs = std::vector<float>();
+    _frameMs = std::vector<float>();
+}
+
 std::string Session::Summary() const {
     constexpr std::size_t ErrorsShown = 20;
     rusage usage{};

@@ -58,6 +58,9 @@ public:
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
     void AddError(std::string message) { _errors.push_back(std::move(message)); }
 
+    /// Drops the trace and the timings kept so far, so that they do not count as the game's memory.
+    void ForgetHistory();
+
     /// One line of JSON.
     std::string Summary() const;
 
