@@ -8,4 +8,4 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 pkg_check_modules(pugixml REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(engine_libraries REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_ttf openal sndfile yaml-cpp libcurl libcrypto imgui stb)
+    sdl2 SDL2_image libpng SDL2_ttf openal sndfile yaml-cpp libcurl libcrypto imgui stb)

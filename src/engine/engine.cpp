@@ -1,9 +1,6 @@
 #include "engine/engine.h"
 
 #include <filesystem>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "engine/application.h"
 #include "engine/core/clock.h"
@@ -46,13 +43,6 @@ RuntimePlatform ReadPlatform(const Data& setting) {
     setting.Fail("the platform is either desktop or android");
 }
 
-/// Left to itself, the allocator learns to keep picture-sized blocks, and memory then grows from scene to scene.
-void ReturnLargeBlocksToTheSystem() {
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
-}
-
 void OpenStore() {
     Store& store = run->store.emplace(std::filesystem::path(run->options.dataFolder) / "store");
     if (!store.Problem().empty()) Log::Warning("{}", store.Problem());
@@ -64,7 +54,6 @@ void OpenStore() {
 }  // namespace
 
 Engine::Engine(EngineOptions given) {
-    ReturnLargeBlocksToTheSystem();
     const EngineOptions& options = run->options = std::move(given);
     Resources::Mount(options.assetFolder + "/content");
     for (const std::string& folder : options.extraContent) Resources::Mount(folder);

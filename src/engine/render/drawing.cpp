@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
+#include "engine/render/picture_memory.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/stage.h"
@@ -31,7 +32,9 @@ void RefreshPictures() {
         }
     }
     Picture::UnloadAllBut(pictures);
+    ReturnFreeMemory();
     Texture::Preload(uses);
+    ReturnFreeMemory();
 }
 
 void DrawAll(Painter& screen) {

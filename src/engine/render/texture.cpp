@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -93,18 +95,30 @@ void Texture::Preload(std::span<const Use> uses) {
     const auto area = [](const Job& job) { return job.texture->_width * job.texture->_height; };
     std::stable_sort(jobs.begin(), jobs.end(), [&](const Job& a, const Job& b) { return area(a) > area(b); });
 
+    // This thread uploads each picture as soon as it is decoded, while the others go on.
     std::atomic<std::size_t> next = 0;
-    {
-        std::vector<std::jthread> workers(std::min<std::size_t>(jobs.size(), std::thread::hardware_concurrency()));
-        for (auto& worker : workers) {
-            worker = std::jthread([&] {
-                for (std::size_t i = next++; i < jobs.size(); i = next++) {
-                    jobs[i].bitmap = jobs[i].texture->Decode(jobs[i].level);
-                }
-            });
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::vector<Job*> decoded;
+    const auto decodeAll = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            jobs[i].bitmap = jobs[i].texture->Decode(jobs[i].level);
+            const std::scoped_lock lock(mutex);
+            decoded.push_back(&jobs[i]);
+            arrived.notify_one();
         }
+    };
+    std::vector<std::jthread> workers(
+        std::min<std::size_t>(jobs.size(), std::max(std::thread::hardware_concurrency(), 2u) - 1));
+    for (auto& worker : workers) worker = std::jthread(decodeAll);
+    for (std::size_t uploaded = 0; uploaded < jobs.size();) {
+        std::unique_lock lock(mutex);
+        arrived.wait(lock, [&] { return !decoded.empty(); });
+        const auto ready = std::exchange(decoded, {});
+        lock.unlock();
+        for (Job* job : ready) job->texture->Upload(job->level, std::exchange(job->bitmap, std::nullopt));
+        uploaded += ready.size();
     }
-    for (Job& job : jobs) job.texture->Upload(job.level, std::exchange(job.bitmap, std::nullopt));
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/render/drawing.h"
 #include "engine/render/painter.h"
+#include "engine/render/picture_memory.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,7 @@ struct Display {
     SDL_Renderer* renderer = nullptr;
 
     void Open(const std::string& title, Uint32 flags) {
+        KeepPicturesInHugePages();
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/application.h"
+#include "engine/core/clock.h"
 #include "engine/core/strings.h"
 #include "engine/render/drawing.h"
 #include "engine/render/window.h"
@@ -107,9 +108,13 @@ void Session::Step() {
     });
     const double frameMs = NowMs() - began;
 
+    // A frame that loads or starts a scene has a budget of its own.
+    if (Traced("scene").size() != scenesBefore || Time::Frame() == 1) {
+        _loadMsMax = std::max(_loadMsMax, frameMs);
+        return;
+    }
     _logicMs.push_back(static_cast<float>(frameMs - drawMs));
     if (_options.drawEveryFrame) _frameMs.push_back(static_cast<float>(frameMs));
-    if (Traced("scene").size() != scenesBefore) _loadMsMax = std::max(_loadMsMax, frameMs);
 }
 
 void Session::RunFor(double seconds) {
