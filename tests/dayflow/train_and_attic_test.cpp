@@ -99,7 +99,8 @@ TEST(FallenParcels, LieOnTheFloorSideBySideAndOnlyRightPicksCount) {
         for (const auto& parcel : parcels) {
             const auto sticker = FindChild(parcel, "sticker");
             EXPECT_TRUE(playtest::IsInSight(sticker));
-            EXPECT_GT(parcel->Owner().Position().y, -4.3f);
+            const float y = parcel->Owner().Position().y;
+            EXPECT_TRUE(y > 2 || std::abs(y + 4.26f) < 0.05f) << "neither on the shelf nor on the floor: " << y;
             const auto covers = [&](const auto& other) {
                 return GetBounds(other).XY().Contains(sticker->Position().XY());
             };

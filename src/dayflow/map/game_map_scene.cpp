@@ -2,6 +2,7 @@
 
 #include "dayflow/flow/canvas_ui_return.h"
 #include "dayflow/flow/scenes_fsm.h"
+#include "dayflow/map/camera_observe.h"
 #include "dayflow/map/day_plan.h"
 #include "dayflow/map/flight_map_item.h"
 #include "engine/animation/animator.h"
@@ -110,8 +111,12 @@ Routine GameMapScene::RunScenario() {
     item->GetInChildren<Animator>()->Play("ArrowWaving");
     if (!GameSettings::allowedTasks().Contains(next)) GameSettings::allowedTasks().Add(next);
     SetLevelAllow(next, true);
+    // A drag would only fight the pan.
+    const auto swipe = _camera->Get<Torvane::ScenesManagment::CameraObserve>();
+    swipe->EnableDisable(false);
     co_await ClampedMoveToObjectAndScaleOverSeconds(_camera, item, _backgroungOfCamera, PanSeconds, _camera->size,
                                                     EdgeMargin, EdgeMargin, EdgeMargin, EdgeMargin);
+    swipe->EnableDisable(true);
 
     judge->OnGiveUserHelp += {this, &GameMapScene::StartNextTaskByItself};
     Common::ScriptsCommonContainer()->Add<IsUserMakingAnyPlayActionsChecker>()->SomethingHasHappen +=

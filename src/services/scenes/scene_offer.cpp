@@ -18,7 +18,7 @@ bool SceneOfferBase::IsEmpty() {
 OfferReply SceneOfferBase::TryShow(const std::string& current_scene, const std::string& target_scene) {
     if (target_scene == OfferScene()) {
         // Any scene may be made the first, to look at it.
-        if (current_scene == "InitScene") return OfferReply::Skipped;
+        if (current_scene == SceneLoaderBase::zero_scene) return OfferReply::Skipped;
         Log::Error("You can't call transition to {}! You must configure offer handler in CustomSettings scripts.",
                    target_scene);
         return OfferReply::Skipped;
