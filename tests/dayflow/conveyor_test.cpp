@@ -79,4 +79,16 @@ TEST(WayPoints, ARotationPointTurnsWhatArrivesOntoItsPose) {
     EXPECT_NEAR(rider->EulerAngles().z, 90, 0.1f);
 }
 
+TEST(ParcelGenerator, HandsEachParcelToAnAuthoredListener) {
+    support::Game game;
+    const auto begin = game.Build(R"(
+      - {name: Begin, position: [2, 0], BeginPoint: {}}
+      - {template: Prefabs/TaviWithCloud}
+      - name: Generator
+        ParcelGenerator: {PositionToSetOn: ., StartWithTime: 2, OnObjectGeneratedUI: {target: Begin, call: StartHandleWay}}
+    )");
+    game.RunFor(2);
+    EXPECT_EQ(begin->GetAllInChildren<Parcel>().size(), 1);
+}
+
 }  // namespace

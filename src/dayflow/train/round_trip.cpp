@@ -68,9 +68,8 @@ void ValuesBetweenScenes::CarryCart() const {
 void ValuesBetweenScenes::ExchangeCart() const {
     Cart->SetActive(false);
     const auto own = Find("Cart");
-    // By way of the scene's cart, which brings it into that scene.
-    Cart->SetParent(own);
     Cart->SetParent(nullptr);
+    Cart->MoveTreeTo(*own->GetScene());
     SetToTransformLocal(Cart, own);
     own->DestroyImmediate();
     Cart->SetActive(true);

@@ -16,6 +16,7 @@ struct Data::Node {
     std::shared_ptr<const std::string> source;
     int line = 0;
     std::string text;
+    Ref<Object> object;
     std::vector<Data> items;
     std::vector<Entry> entries;
 
@@ -83,6 +84,18 @@ Data Data::Scalar(std::string text, const Data& place) {
     Data data;
     data._node = std::move(node);
     return data;
+}
+
+Data Data::Of(Ref<Object> object) {
+    auto node = Node::At(Node::Kind::Nothing, {});
+    node->object = object;
+    Data data;
+    data._node = std::move(node);
+    return data;
+}
+
+Ref<Object> Data::GivenObject() const {
+    return _node ? _node->object : nullptr;
 }
 
 Data Data::Map(std::vector<Entry> entries, const Data& place) {

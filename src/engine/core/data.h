@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/object.h"
+
 namespace engine {
 
 /// A fault in a content or settings file. The message begins with file and line.
@@ -26,6 +28,8 @@ public:
     static Data Load(const std::string& file);
     /// Nodes made by code; faults in them are reported at `place`.
     static Data Scalar(std::string text, const Data& place = {});
+    /// Stands for a living object, so that an event can hand one to an authored call.
+    static Data Of(Ref<Object> object);
     static Data Map(std::vector<Entry> entries, const Data& place = {});
 
     explicit operator bool() const { return IsScalar() || IsList() || IsMap(); }
@@ -37,6 +41,8 @@ public:
     const std::string& Text() const;
     const std::vector<Data>& Items() const;
     const std::vector<Entry>& Entries() const;
+
+    Ref<Object> GivenObject() const;
 
     bool Has(std::string_view key) const;
     /// The map's value, or nothing.

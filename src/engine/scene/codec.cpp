@@ -98,14 +98,14 @@ void Read(const Data& data, Color& value) {
 }
 
 Ref<Object> ReadReference(const Data& data, SceneObject* from, bool (*accept)(Object&), const std::type_info& wanted) {
-    if (!data) return {};
-    Ref<SceneObject> object;
+    Ref<SceneObject> object = data.GivenObject().As<SceneObject>();
+    if (!data && !object) return {};
     if (data.IsMap()) {
         data.AllowOnly({"template"});
         const std::string& path = data.Required("template").Text();
         object = TryLoadTemplate(path);
         if (!object) data.Fail(fmt::format("unknown template \"{}\"", path));
-    } else {
+    } else if (!object) {
         if (from) object = FindNearest(*from, data.Text());
         if (!object) data.Fail(fmt::format("there is no object \"{}\"", data.Text()));
     }

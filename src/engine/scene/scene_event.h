@@ -1,7 +1,7 @@
 // Events whose first listeners are authored in a scene.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/scene/scene_object.h"
 
 namespace engine {
 
@@ -24,7 +24,7 @@ struct Codec<Binding> {
 };
 
 /// An event that can be a described field: one binding or a list of them. They run before the listeners that code
-/// added, and they alone are copied. A single bool, number or text is handed on to them.
+/// added, and they alone are copied. A single bool, number, text or object is handed on to them.
 template <class... Args>
 class SceneEvent : public Event<Args...> {
 public:
@@ -39,6 +39,8 @@ public:
         Data value;
         if constexpr (sizeof...(Args) == 1 && (fmt::is_formattable<Args>::value && ...)) {
             if (!bindings.empty()) value = Data::Scalar(fmt::format("{}", args...));
+        } else if constexpr (sizeof...(Args) == 1 && (std::same_as<Args, Ref<SceneObject>> && ...)) {
+            if (!bindings.empty()) value = Data::Of(args...);
         }
         for (const Binding& binding : std::vector(bindings)) binding.Call(value);
         Event<Args...>::operator()(args...);

@@ -134,9 +134,13 @@ bool SceneObject::IsTemplate() const {
 }
 
 void SceneObject::KeepAcrossScenes() {
+    MoveTreeTo(*Stage::Persistent());
+}
+
+void SceneObject::MoveTreeTo(Scene& scene) {
     SceneObject& root = *Root();
     std::erase(root.Siblings(), &root);
-    root.MoveToScene(*Stage::Persistent());
+    root.MoveToScene(scene);
     root.Siblings().push_back(&root);
     Lifecycle::Refresh({root});
 }

@@ -64,7 +64,8 @@ public:
     Ref<Scene> GetScene() const;
     /// Whether this is part of a loaded template, which never wakes.
     bool IsTemplate() const;
-    /// Moves this object's whole tree to the persistent scene.
+    /// Moves the whole tree that this object is in to another scene, or to the persistent one.
+    void MoveTreeTo(Scene& scene);
     void KeepAcrossScenes();
 
     // The pose. A half turn about y mirrors the object and its children.
