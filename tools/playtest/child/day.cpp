@@ -25,8 +25,16 @@ bool WantsRocket() {
 }
 
 Routine PlayMenu() {
-    co_await RealSeconds(1.5f);
-    co_await Tap(Find("Play"));
+    for (;;) {
+        co_await RealSeconds(1.5f);
+        // Someone may have left the quit question or the settings open.
+        for (const char* name : {"cancel_button", "close", "Play"}) {
+            const auto button = Find(name);
+            if (!IsInSight(button)) continue;
+            co_await Tap(button);
+            break;
+        }
+    }
 }
 
 Ref<SceneObject> WavingPlace() {
