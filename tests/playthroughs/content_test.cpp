@@ -2,6 +2,7 @@
 #include <regex>
 #include <set>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/resources.h"
 #include "support/game.h"
 
@@ -58,6 +59,17 @@ TEST(Content, EverySoundAndTemplateThatTheCodeNamesExists) {
     }
     for (const std::string& path : NamedInSources(R"re("(Prefabs/[\w/]+\w)")re")) {
         EXPECT_TRUE(TryLoadTemplate(path) || !Resources::List(path, ".yaml").empty()) << path;
+    }
+}
+
+TEST(Content, EveryClipIsAsLongAsItsDecoderSays) {
+    support::Game game;
+    for (const std::string& path : Resources::List("Sounds", ".ogg")) {
+        const SoundFormat peeked = AudioClip::Load(path)->Format();
+        const SoundFormat decoded = SoundFile(*Resources::FindFile(path, ".ogg")).Format();
+        EXPECT_EQ(std::tie(peeked.channels, peeked.sampleRate, peeked.frames),
+                  std::tie(decoded.channels, decoded.sampleRate, decoded.frames))
+            << path;
     }
 }
 
