@@ -113,6 +113,12 @@ TEST(Payment, AWrongPinLocksTheKeypadAndThenStartsOver) {
     EXPECT_FALSE(PaymentMoneyController::instance()->isLevelEnded);
 }
 
+TEST(Payment, IsForTheYoungestUntilAnAgeIsChosen) {
+    support::Game game({.scene = "Payment"});
+    game.RunFor(1);
+    EXPECT_EQ(PaymentMoneyController::instance()->ageCategory, AgeCategory::TWO_PLUS);
+}
+
 TEST(Payment, OkWaitsForTheCard) {
     support::Game game({.scene = "Payment", .age = 5});
     game.RunFor(2);

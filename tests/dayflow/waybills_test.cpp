@@ -72,6 +72,14 @@ TEST(Signing, OneTapAnywhereSignsForTheYoungest) {
     EXPECT_TRUE(GameHasSigned(bill));
 }
 
+TEST(Signing, BeforeAnAgeIsChosenOneTapSigns) {
+    support::Game game({});
+    const auto bill = SignTheWaybillController::Open();
+    game.RunFor(2.2);
+    game.Play(TapAt({20, 20}));
+    EXPECT_TRUE(Ends(game, bill, 1.1));
+}
+
 TEST(Signing, AChildWhoHasTappedAlreadyIsNotShownHow) {
     support::Game game({.age = 2});
     const auto bill = SignTheWaybillController::Open();

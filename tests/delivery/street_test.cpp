@@ -93,6 +93,20 @@ TEST(PostboxFlight, MailboxesAppearAfterTheLinesOfTheAge) {
     }
 }
 
+// The menu shows 2+ as chosen until someone chooses, so the flights play for the youngest until then.
+TEST(PostboxFlight, FlightsAreForTheYoungestUntilAnAgeIsChosen) {
+    {
+        Game game({.scene = PostboxFlight});
+        game.RunFor(1);
+        EXPECT_EQ(QuadcopterDelivery2Controller::instance()->ageCategory, AgeCategory::TWO_PLUS);
+    }
+    Game game({.scene = "QuadcopterDelivery3House"});
+    game.RunFor(1);
+    const auto rope = FindComponent<QuadcopterDelivery3HouseController>();
+    ASSERT_TRUE(rope);
+    EXPECT_EQ(rope->ageCategory, AgeCategory::TWO_PLUS);
+}
+
 TEST(PostboxFlight, AnErrandEndsWhereItBeganEvenWhenASecondInterruptsIt) {
     Game game({.scene = PostboxFlight, .age = 2});
     SkipOutdoors(game);

@@ -4,6 +4,7 @@
 #include "dayflow/map/game_map_scene.h"
 #include "engine/application.h"
 #include "engine/ui/controls.h"
+#include "framework/state/game_settings.h"
 #include "services/audio/audio_controller.h"
 
 using Quorvel::LevelController::PaymentMoneyController;
@@ -38,7 +39,7 @@ void PaymentMoneyController::OnCreate() {
 }
 
 void PaymentMoneyController::OnStart() {
-    ageCategory = AgeCategoryOf(static_cast<GameDifficulty>(Prefs().GetInt("Difficulty")));
+    ageCategory = AgeCategoryOf(GameSettings::Difficulty());
     paymentType = StoredPaymentType();
     const bool youngest = ageCategory == AgeCategory::TWO_PLUS;
     const bool byCard = paymentType == PaymentType::CARD;

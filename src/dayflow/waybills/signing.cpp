@@ -13,6 +13,7 @@
 #include "engine/ui/graphic.h"
 #include "framework/characters/voice.h"
 #include "framework/hints/judge.h"
+#include "framework/state/game_settings.h"
 #include "services/tutorial/finger_tutorial.h"
 
 namespace Quorvel {
@@ -102,7 +103,7 @@ void SignTheWaybillController::OnCreate() {
     signatureAreaController->OnSignatureStarted +=
         {userHelpController, &Torvane::UserHelpJudge::NotifyUserDidRightAction};
     *_instance = this;
-    ageCategory = AgeCategoryOf(static_cast<GameDifficulty>(Prefs().GetInt("Difficulty")));
+    ageCategory = AgeCategoryOf(GameSettings::Difficulty());
 }
 
 void SignTheWaybillController::OnEnable() {

@@ -6,6 +6,7 @@
 #include "engine/application.h"
 #include "engine/platform/store.h"
 #include "framework/characters/voice.h"
+#include "framework/state/game_settings.h"
 
 namespace Quorvel {
 
@@ -118,7 +119,7 @@ Routine QuadcopterDelivery2Controller::SayIntroPhrases(int index) {
 
 void QuadcopterDelivery2Controller::PlayAfterIntroPhraseActions() {
     GoOutdoors("Loop 16 song");
-    ageCategory = AgeCategoryOf(GameDifficulty{Prefs().GetInt("Difficulty")});
+    ageCategory = AgeCategoryOf(GameSettings::Difficulty());
     QuadcopterMovementBehaviour::instance()->SetControllType(QuadcopterControlType::FINGER);
     Start(SayIntroPhrases(1));
 }

@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/platform/store.h"
 #include "framework/characters/voice.h"
+#include "framework/state/game_settings.h"
 
 namespace Quorvel {
 namespace {
@@ -120,7 +121,7 @@ Routine QuadcopterDelivery3HouseController::Begin() {
     SetHousePartColor(HousePartType::WALL, house);
     ChooseOpenedWindow(house);
 
-    ageCategory = AgeCategoryOf(GameDifficulty{Prefs().GetInt("Difficulty")});
+    ageCategory = AgeCategoryOf(GameSettings::Difficulty());
     QuadcopterMovementBehaviour::instance()->SetControllType(QuadcopterControlType::BUTTONS);
     AudioController::PlaySound("Motor", StreamGroup::FX, 0.4f, true);
     Start(PlayLevelStart());
