@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "dayflow/flow/scenes_fsm.h"
 #include "delivery/capsule/capsule.h"
 #include "delivery/capsule/controls.h"
@@ -5,6 +7,7 @@
 #include "delivery/capsule/movers.h"
 #include "delivery/capsule/panels.h"
 #include "delivery/capsule/wind.h"
+#include "engine/animation/track_player.h"
 #include "engine/application.h"
 #include "playtest/child/child.h"
 #include "services/audio/audio_controller.h"
@@ -151,6 +154,65 @@ TEST(CapsuleDrop, TheGaugeLeavesAndBranchesShowTheGustsSide) {
     }
     game.RunFor(1.5);
     EXPECT_NEAR(DeltaAngle(0, Find("Plant1")->EulerAngles().z), 0, 3) << "at rest while the gust recedes";
+}
+
+TEST(CapsuleDrop, TheSpareEngineStepsThroughItsPowersAndStopsAtEitherEnd) {
+    using Stage = CapsuleEngineController::EngineStage;
+    support::Game game;
+    *CapsuleEngineController::currentEngineStage = Stage::MaxPower;
+    const auto engine = game.Build("[{name: Engine, CapsuleEngineController: {enginePowerParameters: [0, 1.5, 3, 6]}}]")
+                            ->Get<CapsuleEngineController>();
+    game.Step();
+    EXPECT_EQ(*CapsuleEngineController::currentEngineStage, Stage::NoPower) << "each visit starts without power";
+
+    EventsManager::ControlButtonPress(engine, MoveDirection::Left);
+    EventsManager::ControlButtonUp(engine, MoveDirection::Left);
+    EXPECT_EQ(*CapsuleEngineController::currentEngineStage, Stage::NoPower) << "the buttons do not drive it";
+
+    const auto next = &CapsuleEngineController::NextStage, back = &CapsuleEngineController::PreviousStage;
+    const std::vector<std::tuple<void (CapsuleEngineController::*)(), Stage, float>> steps = {
+        {next, Stage::LowPower, 1.5f}, {next, Stage::MiddlePower, 3}, {next, Stage::MaxPower, 6},
+        {next, Stage::MaxPower, 6},    {back, Stage::MiddlePower, 3}, {back, Stage::LowPower, 1.5f},
+        {back, Stage::NoPower, 0},     {back, Stage::NoPower, 0},
+    };
+    for (const auto& [step, stage, power] : steps) {
+        (engine.Get()->*step)();
+        EXPECT_EQ(*CapsuleEngineController::currentEngineStage, stage);
+        EXPECT_EQ(*CapsuleEngineController::curentEnginePowerParameter, power);
+    }
+}
+
+TEST(CapsuleDrop, TheCapsulesAnimationCallsBackOnceAfterOnePassAndAtOnceWhenItIsMissing) {
+    using Animations = CapsuleAnimationController::CapsuleAnimations;
+    support::Game game;
+    const auto capsule = game.Build(R"(
+- name: Capsule
+  TrackPlayer: {clips: {Flying: {length: 1, y: [0, 0.2, 0]}, Landing: {length: 0.5, y: [0, -1]}}}
+  CapsuleAnimationController: {capsuleAnimation: .}
+)")
+                             ->Get<CapsuleAnimationController>();
+    EXPECT_EQ(*CapsuleAnimationController::Instance, capsule);
+    int calls = 0;
+    capsule->SetAnimation(Animations::Flying, true, Unowned([&] { ++calls; }));
+    const auto flying = capsule->capsuleAnimation->Current(0);
+    ASSERT_TRUE(flying);
+    EXPECT_EQ(flying->Name(), "Flying");
+    EXPECT_TRUE(flying->loop);
+    game.RunFor(0.9);
+    EXPECT_EQ(calls, 0);
+    game.RunFor(0.2);
+    EXPECT_EQ(calls, 1);
+    game.RunFor(2);
+    EXPECT_EQ(calls, 1) << "not again at the end of every loop";
+
+    capsule->SetAnimation(Animations::Landing, false);
+    EXPECT_FALSE(capsule->capsuleAnimation->Current(0)->loop);
+
+    Time::SetScale(0);
+    capsule->SetAnimation(Animations::IdleLanding, false, Unowned([&] { ++calls; }));
+    game.RunFor(0.1);
+    EXPECT_EQ(calls, 2) << "a missing animation lasts no time";
+    EXPECT_THAT(game.TakeErrors(), testing::Contains(testing::HasSubstr("IdleLanding")));
 }
 
 }  // namespace

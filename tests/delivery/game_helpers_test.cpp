@@ -5,7 +5,11 @@
 #include "delivery/helpers/interface_helpers.h"
 #include "delivery/helpers/minigames_manager.h"
 #include "delivery/helpers/skeleton_helpers.h"
+#include "delivery/helpers/tween_controller.h"
+#include "engine/animation/animator.h"
 #include "engine/application.h"
+#include "engine/ui/graphic.h"
+#include "services/localization/languages.h"
 #include "support/game.h"
 
 namespace {
@@ -106,6 +110,71 @@ TEST(QuadcopterSelector, StepsBackwardsAndWraps) {
         EXPECT_EQ(Prefs().GetInt("CurrentCopter"), expected);
         EXPECT_EQ(selector->currentCopter->name, selector->copters[expected]->name + "(Clone)");
     }
+}
+
+TEST(GameHelpers, ATranslatedLabelKeepsTheLanguageOfItsCreationUntilAskedAgain) {
+    using KUZ::Localization::Languages;
+    support::Game game;
+    Languages::SetLanguage(Languages::Language::Russian);
+    const auto translator = game.Build(R"(
+- {name: Caption, Label: {text: Play}, TextTranslator: {text: ., phraseKey: play_btn}}
+- {name: Odd, Label: {text: Odd}, TextTranslator: {text: ., phraseKey: no_such_phrase}}
+)")
+                                ->Get<TextTranslator>();
+    const auto caption = Find("Caption")->Get<Label>();
+    EXPECT_EQ(caption->text, "Играть");
+    EXPECT_EQ(Find("Odd")->Get<Label>()->text, "####");
+
+    Languages::SetLanguage(Languages::Language::English);
+    EXPECT_EQ(caption->text, "Играть");
+    translator->SetTextTranslate();
+    EXPECT_EQ(caption->text, "Play");
+}
+
+TEST(TweenController, PlaysAndCompletesOnlyAPausedTweenAndLeavesOneThatIsGoneAlone) {
+    support::Game game;
+    const auto box = CreateObject("box");
+    for (const Tween& gone : {Tween(), Tween::MoveXTo(box, 1, 0.1f)}) {
+        game.RunFor(0.2);
+        TweenController::TweenPlay(gone);
+        TweenController::TweenPause(gone);
+        TweenController::TweenComplete(gone);
+        TweenController::TweenKill(gone);
+        TweenController::SequenceKill(gone);
+    }
+    box->SetPosition({});
+
+    const Tween move = Tween::MoveXTo(box, 10, 1).SetEase(Ease::Linear);
+    game.RunFor(0.5);
+    TweenController::TweenComplete(move);
+    EXPECT_LT(box->Position().x, 6) << "a playing tween is left to run";
+    TweenController::TweenPause(move);
+    const float paused = box->Position().x;
+    TweenController::TweenPlay(move);
+    TweenController::TweenPause(move);
+    game.RunFor(0.3);
+    EXPECT_EQ(box->Position().x, paused);
+    TweenController::TweenPlay(move);
+    game.RunFor(0.1);
+    EXPECT_GT(box->Position().x, paused);
+    TweenController::TweenPause(move);
+    TweenController::TweenComplete(move);
+    EXPECT_EQ(box->Position().x, 10);
+    EXPECT_FALSE(move.IsActive());
+}
+
+TEST(GameHelpers, TheCopterNumberShowsItselfFourSecondsIn) {
+    support::Game game;
+    const auto animator = game.Build(R"(
+- name: Number
+  Animator: {parameters: {show: false}, states: {Hidden: {}}}
+  QuadcopterDelivery3_CanvasNumber: {}
+)")
+                              ->Get<Animator>();
+    game.RunFor(3.9);
+    EXPECT_FALSE(animator->GetBool("show"));
+    game.RunFor(0.2);
+    EXPECT_TRUE(animator->GetBool("show"));
 }
 
 }  // namespace

@@ -173,8 +173,12 @@ void TubePuzzleController::Win() {
     Tween::DelayedCall(FinalMenuDelay, {this, &TubePuzzleController::ShowFinalMenu});
 }
 
+Picture TubePuzzleController::LitPicture(const Picture& piece) {
+    return Picture::Load(piece->name + "_on");
+}
+
 void TubePuzzleController::LightUp() const {
-    for (const auto& sprite : _conductors) sprite->picture = Picture::Load(sprite->picture->name + "_on");
+    for (const auto& sprite : _conductors) sprite->picture = LitPicture(sprite->picture);
 }
 
 void TubePuzzleController::AnimateBG() const {

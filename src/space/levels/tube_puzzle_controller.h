@@ -22,6 +22,8 @@ public:
     void OnTubeRotate(int result);
     void CheckForWin();
     void Win();
+    /// The lit twin "<name>_on" of a pipe or cable piece, which it shows once the field is won.
+    static Picture LitPicture(const Picture& piece);
 
     /// Row by row from the top.
     std::vector<Ref<Tube>> allTubes;
