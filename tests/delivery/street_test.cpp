@@ -200,6 +200,50 @@ TEST(RopeFlight, ABadColourAndAWeakWindLeaveItPlayable) {
     }
 }
 
+TEST(RopeFlight, TheRopeSagsWhileTheParcelSwingsAndStraightensAtRest) {
+    Game game({.scene = RopeFlight, .age = 5});
+    FindComponent<WindControl>()->magnitudeLimit = 0;
+    game.RunFor(2);
+    const auto& rope = Find("Rope")->Get<LineRenderer>()->points;
+    // How far the rope's middle lies off the straight line from the quadcopter to the parcel.
+    const auto offCentre = [&] { return rope[rope.size() / 2].XY() - (rope.front().XY() + rope.back().XY()) / 2; };
+    EXPECT_LT(offCentre().Length(), 0.02f);
+
+    for (const float side : {7.0f, -7.0f}) {
+        Press(ScreenPointOf(Vec3(side, 3.8f)));
+        game.RunFor(0.4);
+        EXPECT_EQ(rope.front(), Quadcopter().Position());
+        EXPECT_EQ(rope.back(), Find("Parcel")->Position());
+        EXPECT_LT(offCentre().y, -0.05f) << side;
+        Release();
+        game.RunFor(8);
+        EXPECT_LT(offCentre().Length(), 0.02f) << side;
+    }
+}
+
+TEST(RopeFlight, TheYoungestSeeSparklesWhileTheyHoldOnAndABurstWhenTheParcelIsTaken) {
+    Game game({.scene = RopeFlight, .age = 2});
+    game.RunFor(4);
+    const auto receiver = QuadcopterDelivery3HouseController::instance()->bluvo;
+    const auto hold = [&](float seconds) {
+        Press(ScreenPointOf(receiver->Owner().Position()));
+        game.RunFor(seconds);
+    };
+    hold(1.5f);
+    EXPECT_TRUE(receiver->sparkles->IsPlaying());
+    EXPECT_GT(receiver->childIndicator->fillAmount, 0.2f);
+    Release();
+    game.RunFor(1.5);
+    EXPECT_FALSE(receiver->sparkles->IsPlaying());
+    EXPECT_EQ(receiver->childIndicator->fillAmount, 0);
+    EXPECT_EQ(receiver->burst->ParticleCount(), 0);
+
+    hold(2.8);
+    EXPECT_TRUE(receiver->isParcelCaught);
+    EXPECT_FALSE(receiver->sparkles->IsPlaying());
+    EXPECT_GT(receiver->burst->ParticleCount(), 0);
+}
+
 TEST(MopedRide, OnlyTheYoungestGetLettersWithoutTapping) {
     for (const int age : {2, 5}) {
         Game game({.scene = MopedRide, .age = age});

@@ -9,6 +9,15 @@ namespace {
 
 constexpr float ShortestRopeSquared = 1.5f;
 constexpr float LongestRopeSquared = 41;
+// The rope's middle: about one swing a second, which dies away in three or four.
+constexpr float MiddleStiffness = 45;
+constexpr float MiddleDamping = 3.5f;
+// Its weight, and how far it may bow, in parts of the rope's length.
+constexpr float MiddleSag = 0.06f;
+constexpr float MostBow = 0.22f;
+constexpr float LongestStep = 1.0f / 30;
+// Of the curve that draws the rope; an odd number puts one in the middle.
+constexpr int RopePoints = 17;
 
 void Creak() {
     if (!AudioController::IsSoundPlaying("Kanat")) AudioController::PlaySound("Kanat");
@@ -47,8 +56,33 @@ void QuadcopterRopeControl::Update() {
 }
 
 void QuadcopterRopeControl::LateUpdate() {
-    rope->SetPoint(0, quadcopter->Position());
-    rope->SetPoint(1, parcel->Position());
+    DrawRope();
+}
+
+void QuadcopterRopeControl::DrawRope() {
+    const Vec3 top = quadcopter->Position(), bottom = parcel->Position();
+    const Vec2 straight = (top.XY() + bottom.XY()) / 2;
+    const Vec2 along = bottom.XY() - top.XY();
+    const float length = along.Length();
+    if (!_middle) _middle = straight;
+
+    // Only what lies across the rope bends it; the weight pulls the middle of a slanting rope down.
+    const Vec2 across = length > 0 ? Vec2(-along.y, along.x) / length : Vec2(1, 0);
+    const float dt = std::min(Time::Delta(), LongestStep);
+    const Vec2 rest = straight + Vec2(0, -MiddleSag * length);
+    _middleVelocity += (MiddleStiffness * (rest - *_middle) - MiddleDamping * _middleVelocity) * dt;
+    _middleVelocity = across * Dot(_middleVelocity, across);
+    const float bow = Dot(*_middle + _middleVelocity * dt - straight, across);
+    _middle = straight + across * std::clamp(bow, -MostBow * length, MostBow * length);
+
+    // A quadratic curve from end to end that passes through the middle.
+    const Vec2 control = *_middle * 2 - straight;
+    rope->points.resize(RopePoints);
+    for (std::size_t i = 0; i < rope->points.size(); ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(rope->points.size() - 1);
+        const Vec2 point = top.XY() * ((1 - t) * (1 - t)) + control * (2 * t * (1 - t)) + bottom.XY() * (t * t);
+        rope->points[i] = Vec3(point, Lerp(top.z, bottom.z, t));
+    }
 }
 
 void WinchButton::Describe(Schema& schema) {

@@ -9,6 +9,8 @@
 namespace Quorvel {
 
 /// Winds the rope while an arrow, or the key W or S, is held. The quadcopter must fly well above the origin.
+/// The rope is drawn as a curve through its middle, which trails behind the ends like a weight on a spring, so that
+/// it bows against the quadcopter's motion and wobbles when it stops.
 class QuadcopterRopeControl final : public Component {
 public:
     static void Describe(Schema& schema);
@@ -28,8 +30,12 @@ private:
     void Update() override;
     void LateUpdate() override;
 
+    void DrawRope();
+
     bool _isUpArrowPressed = false;
     bool _isDownArrowPressed = false;
+    std::optional<Vec2> _middle;
+    Vec2 _middleVelocity;
 };
 
 /// Makes authored calls when its interface object is pressed and when it is let go.

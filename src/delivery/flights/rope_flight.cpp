@@ -16,6 +16,9 @@ namespace {
 constexpr float SecondsToCatch = 2;
 constexpr float HandOverSeconds = 0.75f;
 constexpr float SecondsBeforeHint = 8;
+// Sparkles a second as the ring begins to fill, and as it is nearly full.
+constexpr float FirstSparkles = 4;
+constexpr float LastSparkles = 24;
 
 void Freeze(RigidBody& body) {
     body.type = BodyType::Kinematic;
@@ -33,12 +36,15 @@ void BluvoController::Describe(Schema& schema) {
     schema.Field("rope", &BluvoController::rope);
     schema.Field("parcel", &BluvoController::parcel);
     schema.Field("childIndicator", &BluvoController::childIndicator);
+    schema.Field("sparkles", &BluvoController::sparkles);
+    schema.Field("burst", &BluvoController::burst);
 }
 
 void BluvoController::OnTriggerEnter(const Contact& other) {
     if (other.tag != "Parcel") return;
     AudioController::PlaySound("Timer", StreamGroup::FX, 0.7f, true);
     isParcelOver = true;
+    if (sparkles && !isParcelCaught) sparkles->Play();
     PlayTipPhrase();
 }
 
@@ -47,6 +53,7 @@ void BluvoController::OnTriggerExit(const Contact& other) {
     AudioController::StopSound("Timer");
     isParcelOver = false;
     childIndicator->fillAmount = 0;
+    if (sparkles) sparkles->Stop();
 }
 
 void BluvoController::PlayTipPhrase() {
@@ -62,10 +69,16 @@ void BluvoController::Update() {
 
 void BluvoController::CatchParcel() {
     childIndicator->fillAmount += Time::Delta() / SecondsToCatch;
+    if (sparkles) sparkles->emissionRate = Lerp(FirstSparkles, LastSparkles, childIndicator->fillAmount);
     if (childIndicator->fillAmount < 1) return;
     isParcelOver = false;
     isParcelCaught = true;
     childIndicator->fillAmount = 0;
+    if (sparkles) sparkles->Stop();
+    if (burst) {
+        burst->Play();
+        AudioController::PlaySound("Sparkle");
+    }
     rope->SetActive(false);
     animator->Play("standIdle");
 

@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/physics/physics.h"
+#include "engine/render/particle_emitter.h"
 #include "engine/ui/graphic.h"
 #include "framework/hints/judge.h"
 #include "framework/state/game_enums.h"
@@ -24,6 +25,9 @@ public:
     Ref<SceneObject> parcel;
     /// Fills while the parcel is within reach.
     Ref<Image> childIndicator;
+    /// Optional: sparkles that stream ever faster while the ring fills, and a burst when the parcel is taken.
+    Ref<ParticleEmitter> sparkles;
+    Ref<ParticleEmitter> burst;
     Ref<Animator> animator;
     bool isParcelOver = false;
     bool isParcelCaught = false;
