@@ -51,6 +51,58 @@ TEST_F(TweenTest, TakesItsStartAfterTheDelayAndOverlapsOthersOnAnInactiveObject)
     EXPECT_EQ(Tween::ActiveCount(), 0);
 }
 
+// Each one-axis and relative form changes its own channel, in the parent's frame, and leaves the rest alone.
+TEST_F(TweenTest, EachOneAxisOrRelativeFormMovesOnlyWhatItNames) {
+    const auto parent = CreateObject("parent");
+    parent->SetPosition({5, 1, 0});
+    parent->SetLocalScale(Vec3::All(2));
+    box->SetParent(parent, false);
+    struct Case {
+        const char* name;
+        std::function<Tween()> start;
+        Vec3 halfway;
+        Vec3 end;
+        Vec3 (SceneObject::*read)() const;
+    };
+    const Vec3 place(0.5f, -0.5f, 0), size(1.5f, 1.5f, 1);
+    const Case cases[] = {
+        {"LocalMoveXTo",
+         [&] { return Tween::LocalMoveXTo(box, 2.5f, 1); },
+         {1.5f, -0.5f, 0},
+         {2.5f, -0.5f, 0},
+         &SceneObject::LocalPosition},
+        {"LocalMoveYTo",
+         [&] { return Tween::LocalMoveYTo(box, 1.5f, 1); },
+         {0.5f, 0.5f, 0},
+         {0.5f, 1.5f, 0},
+         &SceneObject::LocalPosition},
+        {"LocalMoveBy",
+         [&] { return Tween::LocalMoveBy(box, {1, 2, 0}, 1); },
+         {1, 0.5f, 0},
+         {1.5f, 1.5f, 0},
+         &SceneObject::LocalPosition},
+        {"ScaleXTo",
+         [&] { return Tween::ScaleXTo(box, 2.5f, 1); },
+         {2, 1.5f, 1},
+         {2.5f, 1.5f, 1},
+         &SceneObject::LocalScale},
+        {"ScaleYTo",
+         [&] { return Tween::ScaleYTo(box, 0.5f, 1); },
+         {1.5f, 1, 1},
+         {1.5f, 0.5f, 1},
+         &SceneObject::LocalScale},
+    };
+    for (const Case& c : cases) {
+        box->SetLocalPosition(place);
+        box->SetLocalScale(size);
+        c.start().SetEase(Ease::Linear);
+        XAfter(0.5);
+        EXPECT_CLOSE(((*box).*c.read)(), c.halfway, 0.02f) << c.name;
+        XAfter(0.6);
+        EXPECT_CLOSE(((*box).*c.read)(), c.end, 0.001f) << c.name;
+    }
+}
+
 TEST_F(TweenTest, LoopsRestartSwingBackOrGoOn) {
     const std::tuple<LoopType, float, float> cases[] = {
         {LoopType::Restart, 1, 4}, {LoopType::Yoyo, 3, 0}, {LoopType::Incremental, 5, 8}};

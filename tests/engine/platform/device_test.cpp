@@ -2,7 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <map>
+#include <optional>
+
 #include "engine/platform/local_java_bridge.h"
+#include "engine/platform/system_language.h"
 
 namespace engine {
 namespace {
@@ -32,6 +37,32 @@ TEST_F(DeviceTest, ReadsTheLanguageOfALocale) {
     EXPECT_EQ(LanguageOfLocale("uk:en"), SystemLanguage::Ukrainian);
     EXPECT_EQ(LanguageOfLocale("C.UTF-8"), SystemLanguage::English);
     EXPECT_EQ(LanguageOfLocale("ber_MA"), SystemLanguage::Unknown);
+}
+
+TEST_F(DeviceTest, TakesTheSystemLanguageFromTheFirstLocaleVariableThatIsSet) {
+    constexpr std::array Variables = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::map<std::string, std::optional<std::string>> saved;
+    for (const char* name : Variables) {
+        const char* value = std::getenv(name);
+        saved[name] = value ? std::optional<std::string>(value) : std::nullopt;
+    }
+    using Locale = std::map<std::string, std::string>;
+    for (const auto& [locale, language] : {
+             std::pair{Locale{{"LANGUAGE", "uk:en"}, {"LC_ALL", "de_DE.UTF-8"}, {"LANG", "ru_RU"}},
+                       SystemLanguage::Ukrainian},
+             std::pair{Locale{{"LANGUAGE", ""}, {"LC_ALL", "de_DE.UTF-8"}, {"LANG", "ru_RU"}}, SystemLanguage::German},
+             std::pair{Locale{{"LC_MESSAGES", "fr_FR"}, {"LANG", "ru_RU"}}, SystemLanguage::French},
+             std::pair{Locale{{"LANG", "ru_RU.UTF-8"}}, SystemLanguage::Russian},
+             std::pair{Locale{{"LANG", "ber_MA"}}, SystemLanguage::Unknown},
+             std::pair{Locale{}, SystemLanguage::English},
+         }) {
+        for (const char* name : Variables) {
+            const auto found = locale.find(name);
+            found == locale.end() ? unsetenv(name) : setenv(name, found->second.c_str(), 1);
+        }
+        EXPECT_EQ(DetectSystemLanguage(), language) << testing::PrintToString(locale);
+    }
+    for (const auto& [name, value] : saved) value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
 }
 
 TEST_F(DeviceTest, TheJavaStandInKeepsNotificationsByIdAndChecksSignatures) {

@@ -27,6 +27,38 @@ TEST(Json, WritesMembersCompactlyInTheirOrderAndReadsThemBack) {
     EXPECT_TRUE(read["z"].Items().empty());
 }
 
+TEST(Json, ReadsEachKindAsItselfAndEveryOtherAsNothing) {
+    const Json list = Json::Parse(R"([7, 2.75, -1e30, true, false, "3", null, {"a": 1}, [1]])");
+    struct Reading {
+        double number;
+        std::int64_t whole;
+        bool flag;
+        bool null;
+        std::string text;
+    };
+    const std::vector<Reading> expected = {
+        {7, 7, false, false, "7"},
+        {2.75, 2, false, false, "2.75"},
+        {-1e30, -9'000'000'000'000'000'000, false, false, "-1e+30"},
+        {0, 0, true, false, ""},
+        {0, 0, false, false, ""},
+        {0, 0, false, false, "3"},
+        {0, 0, false, true, ""},
+        {0, 0, false, false, ""},
+        {0, 0, false, false, ""},
+    };
+    ASSERT_EQ(list.Items().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const Json& item = list.Items()[i];
+        EXPECT_EQ(item.Number(), expected[i].number) << item.Dump();
+        EXPECT_EQ(item.Int(), expected[i].whole) << item.Dump();
+        EXPECT_EQ(item.Bool(), expected[i].flag) << item.Dump();
+        EXPECT_EQ(item.IsNull(), expected[i].null) << item.Dump();
+        EXPECT_EQ(item.Text(), expected[i].text) << item.Dump();
+    }
+    EXPECT_TRUE(list["absent"].IsNull());
+}
+
 TEST(Xml, KeepsTextExactly) {
     const XmlElement table = XmlElement::Parse(
         "<table lang='ru'>\n <!-- note -->\n <a> 1 &lt; <![CDATA[<2>]]></a>\n <blank> </blank>\n</table>");

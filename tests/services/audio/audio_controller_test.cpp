@@ -88,6 +88,35 @@ TEST_F(AudioTest, ASequenceKeepsItsOrderPausesAndPasses) {
     EXPECT_FALSE(endless.IsPlaying());
 }
 
+TEST_F(AudioTest, ANameListPausesBeforeEveryNameAndAGroupStopsAndFindsOnlyItsOwn) {
+    const auto phrase = AudioController::PlaySound({"po-1", "po-2"}, VOICE, 0.5f);
+    const float first = AudioController::PlaySound("po-1", FX).Length();
+    EXPECT_FALSE(AudioController::IsSoundPlaying("po-1", VOICE)) << "the pause comes first";
+    EXPECT_TRUE(AudioController::IsSoundPlaying("po-1", FX));
+    game.RunFor(0.6);
+    EXPECT_TRUE(AudioController::IsSoundPlaying("po-1", VOICE));
+
+    EXPECT_EQ(AudioController::StopSound("po-1", FX), 1);
+    EXPECT_FALSE(AudioController::IsSoundPlaying("po-1", FX));
+    EXPECT_TRUE(AudioController::IsSoundPlaying("po-1", VOICE));
+    game.RunFor(first + 0.2);
+    EXPECT_FALSE(AudioController::IsSoundPlaying("po-2", VOICE)) << "a pause again before the second";
+    game.RunFor(0.4);
+    EXPECT_TRUE(AudioController::IsSoundPlaying("po-2", VOICE));
+    EXPECT_TRUE(phrase.IsPlaying());
+}
+
+TEST_F(AudioTest, OneVolumeGoesToTheMusicLikeGroupsOrToTheOthers) {
+    AudioController::SetStreamsVolume(0.3f, true);
+    AudioController::SetStreamsVolume(0.6f, false);
+    EXPECT_EQ(AudioController::GetStreamVolume(MUSIC), 0.3f);
+    EXPECT_EQ(AudioController::GetStreamVolume(FX), 0.6f);
+    EXPECT_EQ(AudioController::GetStreamVolume(VOICE), 0.6f);
+    AudioController::SetStreamsVolume(VOICE, 0.2f);
+    EXPECT_EQ(AudioController::GetStreamVolume(VOICE), 0.2f);
+    EXPECT_EQ(AudioController::GetStreamVolume(FX), 0.6f);
+}
+
 TEST_F(AudioTest, MusicIsTakenOverByItselfAndStoppedByOtherMusicUnlessAwaited) {
     const auto first = AudioController::PlayMusic("gorod", 0.5f);
     EXPECT_TRUE(AudioController::PlayMusic("gorod", 0.8f) == first);

@@ -1,8 +1,11 @@
+#include <gmock/gmock.h>
+
 #include <set>
 
 #include "engine/platform/cipher.h"
 #include "engine/render/screen.h"
 #include "services/core/buffer_manager.h"
+#include "services/core/designer_components.h"
 #include "services/core/encryption_tool.h"
 #include "services/core/random_choice.h"
 #include "services/core/screen_shoot_taker.h"
@@ -65,6 +68,16 @@ TEST(DestroyWithDelay, CountsDownOnlyFromItsBoundEvent) {
     EXPECT_TRUE(effect);
     game.RunFor(0.2);
     EXPECT_FALSE(effect);
+}
+
+TEST(ObsoletedTemplateComponent, ComplainsWhereItIsAndSwitchesItsObjectOff) {
+    support::Game game;
+    const auto old = game.Build("- {name: OldSign, ObsoletedTemplateComponent: {comment: use Props/Sign}}");
+    EXPECT_TRUE(old->IsActiveSelf()) << "until its first frame";
+    game.Step();
+    EXPECT_FALSE(old->IsActiveSelf());
+    EXPECT_THAT(game.TakeErrors(),
+                testing::ElementsAre("Game object OldSign on scene Blank are obsoleted: use Props/Sign"));
 }
 
 TEST(ScreenShootTaker, TakesOneSeriesAtATimeAndRestoresTheScreen) {

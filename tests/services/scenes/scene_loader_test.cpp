@@ -6,6 +6,8 @@
 #include "services/core/service_fade.h"
 #include "services/platform/ads_interop.h"
 #include "services/register.h"
+#include "services/scenes/loading_widgets.h"
+#include "services/scenes/sleepless_scene_offer.h"
 #include "services/ui/service_message.h"
 #include "services/ui/warning_panel.h"
 #include "support/game.h"
@@ -214,6 +216,88 @@ TEST_F(Loading, SwitchesOnATapAndOnEscape) {
     game.Play(playtest::HitKey(Key::Escape));
     game.RunFor(1);
     EXPECT_THAT(game.Traced("scene"), ElementsAre("InitScene", "Blank", "Second", "Blank"));
+}
+
+TEST_F(Loading, AWrappedOperationHoldsTheTransitionUntilItIsDoneAndCallsBackOnce) {
+    const auto operation = std::make_shared<AsyncOperation>();
+    const auto loadable = std::make_shared<LoadableAsyncOperation>(operation);
+    int calls = 0;
+    loadable->OnComplete(Unowned([&](AsyncOperation& done) {
+        EXPECT_EQ(&done, operation.get());
+        ++calls;
+    }));
+    EXPECT_FALSE(loadable->identifier().empty());
+    loadable->LoadForNextScene();
+    Loader::SwitchToScene("Second");
+    operation->progress = 0.5f;
+    game.RunFor(3);
+    EXPECT_FALSE(Loader::IsSceneActive("Second")) << "waiting for the operation";
+    EXPECT_EQ(loadable->progress(), 0.5f);
+
+    operation->progress = 1;
+    operation->isDone = true;
+    operation->Completed(*operation);
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Loader::IsSceneActive("Second"));
+    EXPECT_EQ(calls, 1);
+
+    // One that is done already calls back at once, and one without an operation is done from the start.
+    loadable->OnComplete(Unowned([&](AsyncOperation&) { ++calls; }));
+    EXPECT_EQ(calls, 2);
+    const auto none = std::make_shared<LoadableAsyncOperation>(nullptr);
+    EXPECT_TRUE(none->isDone());
+    EXPECT_EQ(none->progress(), 1);
+    none->Reset();
+    EXPECT_TRUE(none->isDone());
+    EXPECT_TRUE(LoadableExtensions::OnComplete(operation, Unowned([&](AsyncOperation&) { ++calls; }))->isDone());
+    EXPECT_EQ(calls, 3);
+    EXPECT_THROW(loadable->OnComplete(nullptr), std::invalid_argument);
+}
+
+TEST_F(Loading, TheLoadingWidgetsFollowTheProgressOnlyWhileEnabledAndStartAfreshEachTime) {
+    const auto widgets = game.Build(R"(
+- name: Loading
+  Canvas: {}
+  children:
+    - {name: fill, Image: {}, LoadingIndicator: {}}
+    - {name: percent, Label: {text: Loading}, LoadingPercent: {}}
+    - {name: bar, Element: {anchorMin: [0, 0], anchorMax: [1, 1]}, LoadingProgressRect: {}}
+)");
+    const auto fill = Find("fill")->Get<Image>();
+    const auto percent = Find("percent")->Get<Label>();
+    const auto bar = Find("bar")->Get<Element>();
+    const auto shown = [&] { return std::tuple(fill->fillAmount, percent->text, bar->anchorMax); };
+    EXPECT_EQ(shown(), std::tuple(0.0f, "", Vec2(0, 1)));
+
+    Loader::OnLoadProgressChange(0.425f);
+    EXPECT_EQ(shown(), std::tuple(0.425f, "42.5%", Vec2(0.425f, 1)));
+    Loader::OnLoadProgressChange(1);
+    EXPECT_EQ(shown(), std::tuple(1.0f, "100.0%", Vec2(1, 1)));
+
+    widgets->SetActive(false);
+    Loader::OnLoadProgressChange(0.25f);
+    EXPECT_EQ(shown(), std::tuple(1.0f, "100.0%", Vec2(1, 1)));
+    widgets->SetActive(true);
+    EXPECT_EQ(shown(), std::tuple(0.0f, "", Vec2(0, 1)));
+}
+
+// The game's keeper wakes the screen on every load, after the offer has answered, so the offer is asked directly.
+TEST(SleeplessSceneOffer, KeepsTheScreenAwakeForTheMorningCutScenesOnly) {
+    support::Game game;
+    const auto offer = Loader::FindOffer<SceneManagement::SleeplessSceneOffer>();
+    ASSERT_TRUE(offer) << "the loader makes the one that the game marks";
+    EXPECT_EQ(offer->priority(), 80);
+    EXPECT_FALSE(offer->IsEmpty());
+    EXPECT_TRUE(offer->IsValid());
+    for (const auto& [target, timeout] :
+         {std::pair("CutScene1_MorningAwake", Device::NeverSleep), std::pair("GameMap", 60),
+          std::pair("CutScene2_MorningCameToWork", Device::NeverSleep), std::pair("CutScene3_TimeOfDay", 60)}) {
+        EXPECT_EQ(offer->TryShow("MainMenu", target), OfferReply::Skipped);
+        EXPECT_EQ(Device::SleepTimeout(), timeout) << target;
+    }
+    Device::SetSleepTimeout(5);
+    offer->TryShow("CutScene1_MorningAwake", "CutScene1_MorningAwake");
+    EXPECT_EQ(Device::SleepTimeout(), 5) << "a scene that loads itself again leaves the time-out alone";
 }
 
 TEST(LoadableObject, WritesBytesInTheUnitOfTheTotal) {

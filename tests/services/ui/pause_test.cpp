@@ -93,6 +93,22 @@ TEST_F(Pause, ThePanelFollowsEscapeTheButtonAndTheBlocker) {
     EXPECT_FALSE(PauseManager::IsPaused());
 }
 
+TEST_F(Pause, AButtonForPauseOrPlayAsksForItsOwnStateHoweverOftenItIsTapped) {
+    game.Build(R"(
+- name: Canvas
+  Canvas: {}
+  children:
+    - {name: Stop, position: [-300, 0], Element: {size: [200, 200]}, Image: {}, Button: {}, PauseButton: {pause: true}}
+    - {name: Go, position: [300, 0], Element: {size: [200, 200]}, Image: {}, Button: {}, PauseButton: {}}
+)");
+    game.RunFor(1);  // the fade swallows taps
+    for (const auto& [button, paused] : {std::pair("Stop", true), std::pair("Stop", true), std::pair("Go", false),
+                                         std::pair("Go", false), std::pair("Stop", true)}) {
+        game.Play(playtest::Tap(Find(button)));
+        EXPECT_EQ(PauseManager::IsPaused(), paused) << button;
+    }
+}
+
 TEST_F(Pause, EscapeIsIgnoredDuringATransition) {
     BuildPanel();
     SceneLoaderBase::SwitchToScene("Second");
