@@ -5,6 +5,7 @@
 #include <regex>
 #include <set>
 
+#include "ads_devtools/rate_me/rate_me_module.h"
 #include "delivery/helpers/interface_helpers.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/resources.h"
@@ -198,6 +199,19 @@ TEST(Content, EveryPieceOfThePipePuzzleHasALitTwin) {
     for (const Picture& piece : pieces) {
         TubePuzzleController::LitPicture(piece);
         EXPECT_THAT(game.TakeErrors(), testing::IsEmpty()) << "the lit twin of " << piece->name;
+    }
+}
+
+TEST(Content, TheRatingDialogueHasATextAndAVoiceInEveryOfferedLanguage) {
+    using KUZ::Localization::Languages;
+    support::Game game;
+    for (const auto lang : Languages::available_languages()) {
+        Languages::SetLanguage(lang);
+        const std::string name = EnumName(lang);
+        EXPECT_EQ(RateMePlugin::RateMeModule::GetLang(), lang) << "the rating dialogue knows nothing in " << name;
+        EXPECT_FALSE(RateMePlugin::RateMeModule::GetLocalisedText().empty()) << "no rating text in " << name;
+        const auto voice = RateMePlugin::RateMeModule::GetLocalisedAudio();
+        EXPECT_TRUE(voice && voice->Name().ends_with("_" + name)) << "no rating voice in " << name;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/clip_player.h"
 #include "engine/animation/track_player.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/registry.h"
 #include "support/bench.h"
 
@@ -149,6 +150,39 @@ TEST_F(Animation, EventsFireOnceAPassAndALoopCanBeToldToEnd) {
     bench.RunFor(2);
     EXPECT_EQ(bell->Get<Listener>()->heard, (Words{"start", "half", "end", "start", "half", "end"}));
     EXPECT_FALSE(player->IsPlaying());
+}
+
+TEST_F(Animation, ATriggerTakenBackBeforeTheNextUpdateFiresNothingAndTheMachineKnowsItsNames) {
+    const auto door = Door();
+    bench.Step();
+    door->SetTrigger("Knock");
+    door->ResetTrigger("Knock");
+    bench.RunFor(0.3);
+    EXPECT_EQ(door->CurrentState().name, "shut");
+    EXPECT_FALSE(door->GetBool("Knock"));
+
+    EXPECT_TRUE(door->HasState("rattle"));
+    EXPECT_TRUE(door->HasState("open", 0));
+    EXPECT_FALSE(door->HasState("ajar"));
+    EXPECT_TRUE(door->HasParameter("Kind"));
+    EXPECT_FALSE(door->HasParameter("rattle")) << "a state is no parameter";
+}
+
+TEST_F(Animation, APuppetsTintReachesEveryPartAsleepOrAwake) {
+    const auto player = bench
+                            .Build(R"(
+- name: puppet
+  Sprite: {}
+  children: [{name: arm, Sprite: {}}, {name: spare, active: false, Sprite: {}}]
+  TrackPlayer: {}
+)")
+                            ->Get<TrackPlayer>();
+    const Color tint{1, 0.5f, 0.25f, 0.8f};
+    player->SetColor(tint);
+    EXPECT_EQ(player->GetColor(), tint);
+    for (const auto& renderer : player->Owner().GetAllInChildren<Renderer>(true)) {
+        EXPECT_EQ(renderer->materialColor, tint) << renderer->Owner().name;
+    }
 }
 
 TEST_F(Animation, TracksQueueOverrideAndReport) {

@@ -20,6 +20,31 @@ TEST(Input, ATapWithinOneFrameIsSeenAsAPressAndThenARelease) {
     EXPECT_FALSE(Input::PointerHeld());
 }
 
+TEST(Input, AKeyStrokeWithinOneFrameIsSeenGoingDownAndThenUpAndHeldKeysRepeatNothing) {
+    support::Bench bench;
+    const auto seen = [] {
+        return std::tuple(Input::KeyPressed(Key::Escape), Input::KeyHeld(Key::Escape), Input::KeyReleased(Key::Escape));
+    };
+    Input::Send({.kind = Kind::KeyDown, .key = Key::Escape});
+    Input::Send({.kind = Kind::KeyUp, .key = Key::Escape});
+    bench.Step();
+    EXPECT_EQ(seen(), std::tuple(true, true, false));
+    bench.Step();
+    EXPECT_EQ(seen(), std::tuple(false, false, true));
+    bench.Step();
+    EXPECT_EQ(seen(), std::tuple(false, false, false));
+
+    Input::Send({.kind = Kind::KeyDown, .key = Key::Escape});
+    bench.Step();
+    Input::Send({.kind = Kind::KeyDown, .key = Key::Escape});
+    bench.Step();
+    EXPECT_EQ(seen(), std::tuple(false, true, false)) << "the system's repeat is no new press";
+    EXPECT_FALSE(Input::KeyHeld(Key::Right));
+    Input::Send({.kind = Kind::FocusLost});
+    bench.Step();
+    EXPECT_EQ(seen(), std::tuple(false, false, true)) << "a key held while the window lost focus is let go";
+}
+
 TEST(Input, ASecondFingerDoesNotStealButARestingPalmGivesWay) {
     support::Bench bench;
     Finger(Kind::Press, 1, {10, 10});

@@ -106,6 +106,30 @@ TEST_F(AudioTest, ANameListPausesBeforeEveryNameAndAGroupStopsAndFindsOnlyItsOwn
     EXPECT_TRUE(phrase.IsPlaying());
 }
 
+TEST_F(AudioTest, AStartedSoundLoopsForeverOrStopsButOnlyASequenceTakesACountOfPasses) {
+    const auto single = AudioController::PlaySound("po-1");
+    const float length = single.Length();
+    EXPECT_FALSE(single.IsSequence());
+    single.Loop(true);
+    EXPECT_LT(single.Loops(), 0);
+    game.RunFor(length * 2.5);
+    EXPECT_TRUE(single.IsPlaying()) << "round again";
+    single.Loop(false);
+    EXPECT_EQ(single.Loops(), 0);
+    game.RunFor(length + 0.2);
+    EXPECT_FALSE(single.IsPlaying());
+
+    AudioController::PlaySound("po-1").Loops(2);
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("Set repetitions not supported for started single play")));
+
+    const double once = SecondsUntilEnd(AudioController::Play({"po-1", "po-2"}).Start());
+    const auto twice = AudioController::Play({"po-1", "po-2"}).Start();
+    EXPECT_TRUE(twice.IsSequence());
+    twice.Loops(2);
+    EXPECT_EQ(twice.Loops(), 2);
+    EXPECT_NEAR(SecondsUntilEnd(twice), 2 * once, 0.15);
+}
+
 TEST_F(AudioTest, OneVolumeGoesToTheMusicLikeGroupsOrToTheOthers) {
     AudioController::SetStreamsVolume(0.3f, true);
     AudioController::SetStreamsVolume(0.6f, false);

@@ -79,6 +79,37 @@ TEST(DelayedCalls, EndWithTheirSceneAndHeedTheTimeScaleUnlessToldOtherwise) {
     EXPECT_THROW(DelayedCallHandler::InvokeRepeating(Note(notes, 'x'), 0), std::invalid_argument);
 }
 
+Routine Tick(std::string& notes, char letter) {
+    while (true) {
+        notes += letter;
+        co_await Seconds(1);
+    }
+}
+
+Routine Once(std::string& notes, char letter) {
+    co_await Seconds(0.5f);
+    notes += letter;
+}
+
+TEST(CoroutineHandler, StopsOneOrWhatIsBoundOnTheSceneAndCallsBackWhenARoutineEnds) {
+    support::Bench bench;
+    std::string notes;
+    CoroutineHandler::StartOnScene(Tick(notes, 's'));
+    CoroutineHandler::Start(Tick(notes, 'k'));
+    CoroutineHandler::Stop(CoroutineHandler::Start(Tick(notes, 'x')));
+    bench.RunFor(1.05);
+    EXPECT_EQ(notes, "skxsk");
+
+    CoroutineHandler::StopAllOnScene();
+    bench.RunFor(1);
+    EXPECT_EQ(notes, "skxskk");
+
+    notes.clear();
+    CoroutineExtensions::OnComplete(CoroutineHandler::Start(Once(notes, 'e')), Note(notes, 'c'));
+    bench.RunFor(0.6);
+    EXPECT_EQ(notes, "ec");
+}
+
 TEST(Utils, ReadsStoredTimesAndBrokenHtml) {
     support::Bench bench;
     Prefs().SetString("when", "12 monkeys");

@@ -43,6 +43,31 @@ TEST(Localization, SwitchingChangesTextsAndVoiceAndIsRemembered) {
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("Text with key 'absent'")));
 }
 
+TEST(Languages, KnowTheBuiltInFilesAndTheDeviceLanguageAndDropAListenerThatLeft) {
+    support::Game game({.settings = "localized_local_storage: [Russian, English]"});
+    EXPECT_EQ(Languages::IndexOfLocalStorage(Language::English), 1);
+    EXPECT_TRUE(Languages::IsLocalStorage(Language::Russian));
+    EXPECT_FALSE(Languages::IsLocalStorage(Language::German));
+    EXPECT_FALSE(Languages::IsLocalStorage(Language::None));
+
+    for (const auto& [device, muslim] :
+         {std::pair(SystemLanguage::Turkish, true), std::pair(SystemLanguage::Arabic, true),
+          std::pair(SystemLanguage::Indonesian, true), std::pair(SystemLanguage::Hebrew, false),
+          std::pair(SystemLanguage::Russian, false)}) {
+        Device::Facts().language = device;
+        EXPECT_EQ(Languages::IsMuslim(), muslim) << EnumName(device);
+    }
+
+    std::vector<Language> heard;
+    const Callback<Language> listener = Unowned([&](Language lang) { heard.push_back(lang); });
+    Languages::OnLangChange += listener;
+    Languages::SetLanguage(Language::Russian);
+    Languages::OnLangChange -= listener;
+    Languages::SetLanguage(Language::English);
+    EXPECT_THAT(heard, ElementsAre(Language::Russian));
+    EXPECT_EQ(Languages::GetLanguageName(), "English");
+}
+
 TEST(Localization, EveryOfferedLanguageHasTheSameTexts) {
     support::Game game;
     const auto keys = [] {

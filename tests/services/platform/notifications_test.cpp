@@ -50,6 +50,45 @@ TEST_F(NotificationsTest, ThePluginGetsTheWholeRecordAfterOneCleanUp) {
                           January(3, 15, 1)));
 }
 
+TEST_F(NotificationsTest, EverySetterAndTheShortFormReachThePluginAndItsCallsGoThrough) {
+    NativeNotifications::Builder(3, "A", "B")
+        .DelayMillis(1000)
+        .OpenIntent("open:3")
+        .OpenUrl("https://example.org")
+        .Background("kuz_style_2")
+        .VisibleIcon(false)
+        .SmallIcon("ic_small")
+        .StyleType("kuz_style_other")
+        .StyleType(4)
+        .Build();
+    Random::Global() = Generator(5);
+    const int drawn = NativeNotifications::Builder::DrawId();
+    Random::Global() = Generator(5);
+    NativeNotifications::Notify("C", "D", 2000, 60000, "open:short", false, false, "https://example.com");
+    EXPECT_EQ(NativeNotifications::GetAllNotifications(),
+              fmt::format(R"({{"id":3,"title":"A","message":"B","targetTime":{},"repeatRate":0,"intentInfo":"open:3",)"
+                          R"("sound":1,"visibleIcon":0,"url":"https://example.org","backgroundName":"kuz_style_2",)"
+                          R"("smallIconName":"ic_small","styleName":"kuz_style_other"}})"
+                          "\n"
+                          R"({{"id":{},"title":"C","message":"D","targetTime":{},"repeatRate":60000,)"
+                          R"("intentInfo":"open:short","sound":0,"visibleIcon":1,"url":"https://example.com",)"
+                          R"("backgroundName":"","smallIconName":"ic_notify_small_gamepad",)"
+                          R"("styleName":"kuz_notification_default"}})"
+                          "\n",
+                          January(3, 15, 0) + 1000, drawn, January(3, 15, 0) + 2000));
+
+    phone.launchIntent = "open:3";
+    EXPECT_EQ(NativeNotifications::GetLaunchIntent(), "open:3");
+    NativeNotifications::CancelById(3);
+    EXPECT_THAT(NativeNotifications::GetAllNotifications(), HasSubstr(R"("title":"C")"));
+    EXPECT_THAT(NativeNotifications::GetAllNotifications(), testing::Not(HasSubstr(R"("title":"A")")));
+    NativeNotifications::RestorePausedNotifications();
+    NativeNotifications::CancelAllNotifications();
+    EXPECT_EQ(NativeNotifications::GetAllNotifications(), "");
+    EXPECT_THAT(phone.notificationCalls,
+                testing::IsSupersetOf({"cancelNotificationById", "restoreNotifications", "cancelAllNotification"}));
+}
+
 TEST_F(NotificationsTest, AReminderOutlivesItsSceneAndKeepsItsTimeOfDay) {
     Device::Facts().language = SystemLanguage::Thai;
     Instantiate(LoadTemplate("DailyReminder"))->Destroy();
