@@ -1,5 +1,6 @@
 // The shipped characters and the hint hand. With BLUVO_TEST_SHOTS set, these also draw sheets to look at.
 #include "engine/animation/animator.h"
+#include "engine/animation/state_machine.h"
 #include "engine/animation/track_player.h"
 #include "engine/core/resources.h"
 #include "support/game.h"
@@ -57,6 +58,21 @@ TEST_F(Cast, APlantedFootStaysWhereItIsAtAnyPaceAndSize) {
             } while (walker->Position().x < 6);
             EXPECT_NEAR(most, least, 0.04f) << name << " at " << pace;
             walker->DestroyImmediate();
+        }
+    }
+}
+
+TEST_F(Cast, LoopingStatesEndWhereTheyBegin) {
+    const StateMachine machine(Resources::LoadData("Characters/Cast", ".anim"));
+    for (const auto& state : machine.states) {
+        if (!state.clip->loop) continue;
+        for (const Curve& curve : state.clip->curves) {
+            if (curve.stepped) continue;
+            const CurveValue start = curve.At(0), end = curve.At(state.clip->length);
+            for (std::size_t i = 0; i < start.size(); ++i) {
+                EXPECT_NEAR(start[i], end[i], 0.01f)
+                    << state.clip->name << " " << machine.channels[curve.channel].name << " jumps at its seam";
+            }
         }
     }
 }
