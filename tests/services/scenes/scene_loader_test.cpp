@@ -281,6 +281,8 @@ TEST_F(Loading, PreloadsHoldTheTransitionUntilDoneAndEachLoadsOnce) {
     EXPECT_EQ(std::tuple(early->starts, queued->starts, background->starts), std::tuple(1, 0, 1));
 
     Loader::SwitchToScene("Second");
+    const auto late = std::make_shared<Gate>("late");
+    late->SetNecessaryFor({"Second"});
     game.RunFor(3);
     EXPECT_EQ(std::tuple(early->starts, queued->starts), std::tuple(1, 0)) << "the transition waits for the early one";
     early->open = true;
@@ -289,6 +291,10 @@ TEST_F(Loading, PreloadsHoldTheTransitionUntilDoneAndEachLoadsOnce) {
     EXPECT_EQ(queued->starts, 1);
     EXPECT_FALSE(Loader::IsSceneActive("Second"));
     queued->open = true;
+    game.RunFor(1);
+    EXPECT_EQ(late->starts, 1) << "one needed by the running transition joins it";
+    EXPECT_FALSE(Loader::IsSceneActive("Second"));
+    late->open = true;
     ASSERT_TRUE(Settle());
     EXPECT_TRUE(Loader::IsSceneActive("Second"));
     EXPECT_EQ(dropped->starts, 0);
