@@ -8,6 +8,7 @@
 #include "ads_devtools/rate_me/rate_me_module.h"
 #include "counter/shared/keypad.h"
 #include "delivery/helpers/interface_helpers.h"
+#include "engine/animation/player.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/resources.h"
 #include "engine/physics/collider.h"
@@ -197,7 +198,8 @@ std::vector<Binding> BindingsOf(const std::vector<Ref<SceneObject>>& objects) {
     return bindings;
 }
 
-/// The sounds that the components on these objects play: authored calls, hints' phrases and puzzles' own names.
+/// The sounds that the components on these objects play: authored calls, animation events, hints' phrases and
+/// puzzles' own names.
 void AddSounds(const std::vector<Ref<SceneObject>>& objects, const std::string& where, SoundNames& sounds) {
     const auto* playSound = TypeOf<PlaySoundAnim>().schema.FindMethod("PlaySound");
     for (const Binding& binding : BindingsOf<SceneEvent<>, SceneEvent<bool>, SceneEvent<float>, SceneEvent<std::string>,
@@ -206,6 +208,14 @@ void AddSounds(const std::vector<Ref<SceneObject>>& objects, const std::string& 
     }
     for (const auto& object : objects) {
         const auto at = fmt::format("{} \"{}\"", where, object->Path());
+        for (const auto& player : object->GetAll<ClipDriver>()) {
+            for (const AnimationClip& clip : player->Clips().clips) {
+                for (const ClipEvent& event : clip.events) {
+                    if (event.name != "PlaySound" && event.name != "PlaySoundAnim.PlaySound") continue;
+                    sounds[event.argument ? event.argument.Text() : ""].insert(where + " " + event.place.Where());
+                }
+            }
+        }
         for (const auto& hint : object->GetAll<Torvane::TalkPhraseHelp>()) {
             for (const auto& line : FieldOf<std::vector<std::string>>(*hint, "PhrasesToTalk")) sounds[line].insert(at);
         }
