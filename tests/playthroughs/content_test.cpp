@@ -8,6 +8,7 @@
 #include "ads_devtools/rate_me/rate_me_module.h"
 #include "counter/shared/keypad.h"
 #include "delivery/helpers/interface_helpers.h"
+#include "engine/animation/ease.h"
 #include "engine/animation/player.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/resources.h"
@@ -315,6 +316,31 @@ TEST_P(SceneSounds, PlayOnlySoundsThatExist) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, SceneSounds, testing::ValuesIn(ShippedScenes()),
+                         [](const auto& info) { return info.param; });
+
+// A loop that ends elsewhere than it began jumps at every lap; only a steady roll, two keys joined linearly, may wrap.
+class SceneLoops : public testing::TestWithParam<std::string> {};
+
+TEST_P(SceneLoops, EndWhereTheyBegin) {
+    support::Game game({.scene = GetParam()});
+    for (const auto& player : FindComponents<ClipDriver>(true)) {
+        const ClipSet& clips = player->Clips();
+        for (const AnimationClip& clip : clips.clips) {
+            if (!clip.loop) continue;
+            for (const Curve& curve : clip.curves) {
+                const bool rolls = curve.keys.size() == 2 && curve.keys.back().ease == Ease::Linear;
+                if (curve.stepped || rolls) continue;
+                const CurveValue start = curve.At(0), end = curve.At(clip.length);
+                for (std::size_t i = 0; i < start.size(); ++i) {
+                    EXPECT_NEAR(start[i], end[i], 0.01f)
+                        << player->Owner().Path() << ": " << clip.name << " " << clips.channels[curve.channel].name;
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, SceneLoops, testing::ValuesIn(ShippedScenes()),
                          [](const auto& info) { return info.param; });
 
 // Each item is worn in pictures of its own set, drawn for each character that it fits.
