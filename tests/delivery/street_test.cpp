@@ -204,16 +204,15 @@ TEST(RopeFlight, TheRopeSagsWhileTheParcelSwingsAndStraightensAtRest) {
     Game game({.scene = RopeFlight, .age = 5});
     FindComponent<WindControl>()->magnitudeLimit = 0;
     game.RunFor(2);
-    const auto& rope = Find("Rope")->Get<LineRenderer>()->points;
+    const auto rope = Find("Rope")->Get<LineRenderer>();
     // How far the rope's middle lies off the straight line from the quadcopter to the parcel.
-    const auto offCentre = [&] { return rope[rope.size() / 2].XY() - (rope.front().XY() + rope.back().XY()) / 2; };
+    const auto offCentre = [&] { return rope->bend; };
     EXPECT_LT(offCentre().Length(), 0.02f);
 
     for (const float side : {7.0f, -7.0f}) {
         Press(ScreenPointOf(Vec3(side, 3.8f)));
         game.RunFor(0.4);
-        EXPECT_EQ(rope.front(), Quadcopter().Position());
-        EXPECT_EQ(rope.back(), Find("Parcel")->Position());
+        EXPECT_EQ(rope->points, (std::vector{Quadcopter().Position(), Find("Parcel")->Position()}));
         EXPECT_LT(offCentre().y, -0.05f) << side;
         Release();
         game.RunFor(8);

@@ -16,8 +16,6 @@ constexpr float MiddleDamping = 3.5f;
 constexpr float MiddleSag = 0.06f;
 constexpr float MostBow = 0.22f;
 constexpr float LongestStep = 1.0f / 30;
-// Of the curve that draws the rope; an odd number puts one in the middle.
-constexpr int RopePoints = 17;
 
 void Creak() {
     if (!AudioController::IsSoundPlaying("Kanat")) AudioController::PlaySound("Kanat");
@@ -75,14 +73,9 @@ void QuadcopterRopeControl::DrawRope() {
     const float bow = Dot(*_middle + _middleVelocity * dt - straight, across);
     _middle = straight + across * std::clamp(bow, -MostBow * length, MostBow * length);
 
-    // A quadratic curve from end to end that passes through the middle.
-    const Vec2 control = *_middle * 2 - straight;
-    rope->points.resize(RopePoints);
-    for (std::size_t i = 0; i < rope->points.size(); ++i) {
-        const float t = static_cast<float>(i) / static_cast<float>(rope->points.size() - 1);
-        const Vec2 point = top.XY() * ((1 - t) * (1 - t)) + control * (2 * t * (1 - t)) + bottom.XY() * (t * t);
-        rope->points[i] = Vec3(point, Lerp(top.z, bottom.z, t));
-    }
+    rope->SetPoint(0, top);
+    rope->SetPoint(1, bottom);
+    rope->bend = *_middle - straight;
 }
 
 void WinchButton::Describe(Schema& schema) {

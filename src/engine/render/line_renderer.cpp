@@ -11,6 +11,8 @@ constexpr float ShortestSegment = 0.002f;
 constexpr float MaxTiles = 1000;
 /// The cosine of the sharpest turn at which two segments share an edge; a sharper one gets a round joint.
 constexpr float GentleTurn = 0.85f;
+/// Of a bowed line; an even number puts a point in the middle.
+constexpr int BowSegments = 16;
 
 Vec2 Heading(const std::vector<Vec2>& path, std::size_t segment) {
     return (path[segment + 1] - path[segment]).Normalized();
@@ -39,6 +41,7 @@ void LineRenderer::Describe(Schema& schema) {
     schema.Field("picture", &LineRenderer::picture);
     schema.Field("textureScale", &LineRenderer::textureScale);
     schema.Field("upright", &LineRenderer::upright);
+    schema.Field("bend", &LineRenderer::bend);
 }
 
 void LineRenderer::SetPoint(int index, Vec3 point) {
@@ -47,10 +50,20 @@ void LineRenderer::SetPoint(int index, Vec3 point) {
 }
 
 std::vector<Vec2> LineRenderer::Path() const {
+    std::vector<Vec2> placed;
+    for (const Vec3 point : points) placed.push_back((worldSpace ? point : Owner().ToWorld(point)).XY());
+    if (placed.size() == 2 && bend != Vec2()) {
+        // The quadratic curve through both ends whose middle is the straight middle moved by the bend.
+        const Vec2 from = placed[0], to = placed[1], control = (from + to) / 2 + bend * 2;
+        placed.clear();
+        for (int i = 0; i <= BowSegments; ++i) {
+            const float t = static_cast<float>(i) / BowSegments;
+            placed.push_back(from * ((1 - t) * (1 - t)) + control * (2 * t * (1 - t)) + to * (t * t));
+        }
+    }
     std::vector<Vec2> path;
-    for (const Vec3 point : points) {
-        const Vec2 placed = (worldSpace ? point : Owner().ToWorld(point)).XY();
-        if (path.empty() || Distance(path.back(), placed) >= ShortestSegment) path.push_back(placed);
+    for (const Vec2 point : placed) {
+        if (path.empty() || Distance(path.back(), point) >= ShortestSegment) path.push_back(point);
     }
     return path;
 }

@@ -22,6 +22,9 @@ public:
     Vec2 textureScale;
     /// The picture's height runs along the line, not its width.
     bool upright = false;
+    /// Bows a line of two points: it is drawn as the curve from end to end whose middle lies this far, in world units,
+    /// from the middle of the straight line.
+    Vec2 bend;
 
     /// Adds points as needed.
     void SetPoint(int index, Vec3 point);

@@ -76,6 +76,22 @@ TEST(Lines, HaveRoundJointsFollowTheirObjectAndRepeatTheirPicture) {
     }
 }
 
+TEST(Lines, OfTwoPointsBowThroughTheirBentMiddle) {
+    support::Bench bench;
+    const auto line = bench
+                          .Build(
+                              "- {name: rope, LineRenderer: {points: [[-4, -2], [4, -2]], width: 0.3, bend: [0, 1.5], "
+                              "startColor: red, endColor: red}}")
+                          ->Get<LineRenderer>();
+    Camera::Main()->background = Color::Black();
+    const Bitmap frame = DrawToBitmap();
+    EXPECT_EQ(ColorAt(frame, {0, -0.5f}), Color::Hex(0xFF0000));
+    EXPECT_EQ(ColorAt(frame, {0, -2}), Color::Black());
+    EXPECT_EQ(ColorAt(frame, {-3.9f, -1.92f}), Color::Hex(0xFF0000));
+    EXPECT_GT(line->WorldBounds().max.y, -0.5f);
+    EXPECT_EQ(line->points.size(), 2u);
+}
+
 TEST(PaintMask, CountsEachCellOnceAndWipesThePictureWhereItWasPainted) {
     support::Bench bench;
     const auto dust = bench.Build("- {name: dust, MaskedSprite: {size: 6}}")->Get<MaskedSprite>();
