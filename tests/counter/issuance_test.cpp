@@ -56,26 +56,18 @@ TEST(IssuanceByNumber, OkSendsTheConsumerAwayEvenIfTheParcelIsThere) {
     EXPECT_FALSE(Prefs().HasKey("SceneNameBuffer"));
 }
 
-TEST(IssuanceByNumber, AWrongParcelTappedByTheYoungestRocksAndStaysOnTheShelf) {
+TEST(IssuanceByNumber, AWrongParcelTappedByTheYoungestIsLeftAlone) {
     support::Game game({.scene = "IssuanceOfParcelsType1", .age = 2});
     const auto task = FindComponent<PackageGiveaway1>();
     ASSERT_TRUE(game.RunUntil([&] { return task && task->game2plus; }, 20));
     const auto wanted = WantedParcel(*task);
     const Ref<SceneObject> other = Find(wanted && wanted->name == "Parcel1" ? "Parcel2" : "Parcel1");
     const Vec3 place = other->Position();
-    const auto tilt = [&] { return std::abs(other->LocalEulerAngles().z); };
-
-    // Tapped again before it is still, it must still come to rest upright.
-    for (int tap = 0; tap < 2; ++tap) {
-        game.Play(Tap(other));
-        game.RunFor(0.12);
-        EXPECT_GT(tilt(), 1);
-    }
-    game.RunFor(0.6);
-    EXPECT_LT(tilt(), 0.01f);
+    game.Play(Tap(other));
+    game.RunFor(0.5);
     EXPECT_EQ(other->Position(), place);
     EXPECT_TRUE(task->game2plus);
-    EXPECT_EQ(std::ranges::count(game.Traced("sound"), "Pop"), 2);
+    EXPECT_FALSE(task->packageFound);
 }
 
 TEST(IssuanceByLooks, TheHintedParcelIsInTheHandBeforeTheWalkBackAndStaysHeldAfterAPayment) {

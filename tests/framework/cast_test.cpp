@@ -39,25 +39,35 @@ TEST_F(Cast, EveryCharacterPlaysTheStatesThatScenesAskFor) {
     }
 }
 
-TEST_F(Cast, APlantedFootStaysWhereItIsAtAnyPaceAndSize) {
+TEST_F(Cast, APlantedFootStaysWhereItIsInEveryGaitAtAnyPaceAndSize) {
+    // Each gait is asked for by one more parameter beside `Walking`.
+    struct Gait {
+        const char* state;
+        const char* parameter;
+        float value;
+    };
     for (const std::string& name : Resources::List("Characters", ".yaml")) {
-        for (const auto [pace, scale] : {std::pair{1.3f, 1.0f}, {3.0f, 0.7f}}) {
-            const auto walker = Stand(name, {}, scale);
-            const auto animator = walker->GetInChildren<Animator>();
-            const auto leg = walker->FindInSubtree("leg_front");
-            const Vec3 sole(0, -leg->LocalPosition().y, 0);
-            animator->SetBool("Walking", true);
-            float least = 1000, most = -1000;
-            do {
-                walker->MoveBy({pace * support::Game::FrameSeconds, 0, 0});
-                game.Step();
-                const AnimatorState state = animator->CurrentState();
-                if (!state.IsName("Walk") || state.normalizedTime < 1 || state.normalizedTime > 1.5f) continue;
-                least = std::min(least, leg->ToWorld(sole).x);
-                most = std::max(most, leg->ToWorld(sole).x);
-            } while (walker->Position().x < 6);
-            EXPECT_NEAR(most, least, 0.04f) << name << " at " << pace;
-            walker->DestroyImmediate();
+        for (const auto [state, parameter, value] :
+             {Gait{"Walk", "Walking", 1}, {"WalkWithBox", "box", 1}, {"WalkWithCart", "WalkType", 2}}) {
+            for (const auto [pace, scale] : {std::pair{1.3f, 1.0f}, {3.0f, 0.7f}}) {
+                const auto walker = Stand(name, {}, scale);
+                const auto animator = walker->GetInChildren<Animator>();
+                const auto leg = walker->FindInSubtree("leg_front");
+                const Vec3 sole(0, -leg->LocalPosition().y, 0);
+                animator->SetFloat(parameter, value);
+                animator->SetBool("Walking", true);
+                float least = 1000, most = -1000;
+                do {
+                    walker->MoveBy({pace * support::Game::FrameSeconds, 0, 0});
+                    game.Step();
+                    const AnimatorState now = animator->CurrentState();
+                    if (!now.IsName(state) || now.normalizedTime < 1 || now.normalizedTime > 1.5f) continue;
+                    least = std::min(least, leg->ToWorld(sole).x);
+                    most = std::max(most, leg->ToWorld(sole).x);
+                } while (walker->Position().x < 6);
+                EXPECT_NEAR(most, least, 0.04f) << name << " in " << state << " at " << pace;
+                walker->DestroyImmediate();
+            }
         }
     }
 }

@@ -6,15 +6,25 @@
 #include <set>
 
 #include "ads_devtools/rate_me/rate_me_module.h"
+#include "counter/shared/keypad.h"
 #include "delivery/helpers/interface_helpers.h"
+#include "engine/animation/ease.h"
+#include "engine/animation/player.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/resources.h"
+#include "engine/physics/collider.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/scene_event.h"
+#include "framework/characters/voice.h"
+#include "framework/hints/hints.h"
+#include "framework/scene/relays.h"
 #include "services/localization/localization_text.h"
 #include "services/platform/settings.h"
 #include "services/ui/language_widgets.h"
 #include "services/ui/menus.h"
 #include "space/dress_up/entity_player.h"
+#include "space/flight/rocket.h"
+#include "space/levels/jigsaw_picture.h"
 #include "space/levels/tube_puzzle_controller.h"
 #include "support/game.h"
 
@@ -106,6 +116,114 @@ bool HasSound(const std::string& folder, const std::string& name) {
     return Resources::FindFile(fmt::format("Sounds/{}/{}", folder, name), ".ogg").has_value();
 }
 
+/// A voice line is in every language; any other sound is shared by all.
+bool SoundExists(const std::string& name) {
+    return HasSound("NonLanguage", name) ||
+           (HasSound("MultiLanguage/English", name) && HasSound("MultiLanguage/Russian", name));
+}
+
+/// Sound names, each with the places that name it.
+using SoundNames = std::map<std::string, std::set<std::string>>;
+
+void ExpectEverySoundExists(const SoundNames& sounds) {
+    for (const auto& [sound, places] : sounds) {
+        EXPECT_TRUE(SoundExists(sound)) << "there is no sound \"" << sound << "\"; it is named by "
+                                        << testing::PrintToString(places);
+    }
+}
+
+/// The text of the first argument of the call whose opening parenthesis is at `open`.
+std::string_view FirstArgument(std::string_view text, std::size_t open) {
+    int depth = 0;
+    bool quoted = false;
+    for (std::size_t i = open; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            i += c == '\\' ? 1 : 0;
+            quoted = c != '"';
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == '(' || c == '{') {
+            ++depth;
+        } else if ((c == ',' && depth == 1) || ((c == ')' || c == '}') && --depth == 0)) {
+            return text.substr(open + 1, i - open - 1);
+        }
+    }
+    return {};
+}
+
+// The code's calls that take a sound's name first: the audio facade's and the few helpers that wrap it. The name
+// may be written out, be one of a list or a choice of written names, or be a constant of the same file. Names made
+// at run time are checked through the tables that they come from.
+SoundNames SoundsNamedInTheCode() {
+    const std::regex call(
+        R"(\b(?:PlaySound|PlayMusic|StopSound|IsSoundPlaying|Player::Play|AudioController::Play|PlayEffect|PlayLooping|GoOutdoors)\()");
+    // A written name stands alone: one that is joined to more is not the name, nor is a pause of a sequence.
+    const std::regex literal(R"re("([^"{}|]+)"\s*(?:[,}:]|$))re");
+    const std::regex identifier(R"(^\s*(\w+)\s*$)");
+    SoundNames sounds;
+    for (const auto& entry : fs::recursive_directory_iterator(ContentFolder().parent_path() / "src")) {
+        const auto extension = entry.path().extension();
+        if (extension != ".cpp" && extension != ".h") continue;
+        const std::string text = ReadWholeFile(entry.path()).value();
+        const std::string where = fs::relative(entry.path(), ContentFolder().parent_path());
+        for (std::sregex_iterator match(text.begin(), text.end(), call), end; match != end; ++match) {
+            std::string argument(FirstArgument(text, match->position() + match->length() - 1));
+            if (std::smatch name; std::regex_match(argument, name, identifier)) {
+                const std::regex constant("constexpr [^;=]*\\b" + name.str(1) + R"re(\s*=\s*("[^"]*"))re");
+                if (std::smatch value; std::regex_search(text, value, constant)) argument = value.str(1);
+            }
+            for (std::sregex_iterator name(argument.begin(), argument.end(), literal); name != end; ++name) {
+                sounds[name->str(1)].insert(where);
+            }
+        }
+    }
+    return sounds;
+}
+
+// Every binding of these objects' events, read through the components' descriptions.
+template <class... Events>
+std::vector<Binding> BindingsOf(const std::vector<Ref<SceneObject>>& objects) {
+    std::vector<Binding> bindings;
+    for (const auto& object : objects) {
+        for (const auto& component : object->GetAll()) {
+            for (const auto& field : component->Type().schema.Fields()) {
+                const std::any value = field->Get(component.Get());
+                const auto add = [&]<class Event>(const Event* event) {
+                    if (event) std::ranges::copy(event->bindings, std::back_inserter(bindings));
+                };
+                (add(std::any_cast<Events>(&value)), ...);
+            }
+        }
+    }
+    return bindings;
+}
+
+/// The sounds that the components on these objects play: authored calls, animation events, hints' phrases and
+/// puzzles' own names.
+void AddSounds(const std::vector<Ref<SceneObject>>& objects, const std::string& where, SoundNames& sounds) {
+    const auto* playSound = TypeOf<PlaySoundAnim>().schema.FindMethod("PlaySound");
+    for (const Binding& binding : BindingsOf<SceneEvent<>, SceneEvent<bool>, SceneEvent<float>, SceneEvent<std::string>,
+                                             SceneEvent<Ref<SceneObject>>, SceneEvent<Ref<Collider>>>(objects)) {
+        if (binding.method == playSound) sounds[binding.argument.Text()].insert(where + " " + binding.argument.Where());
+    }
+    for (const auto& object : objects) {
+        const auto at = fmt::format("{} \"{}\"", where, object->Path());
+        for (const auto& player : object->GetAll<ClipDriver>()) {
+            for (const AnimationClip& clip : player->Clips().clips) {
+                for (const ClipEvent& event : clip.events) {
+                    if (event.name != "PlaySound" && event.name != "PlaySoundAnim.PlaySound") continue;
+                    sounds[event.argument ? event.argument.Text() : ""].insert(where + " " + event.place.Where());
+                }
+            }
+        }
+        for (const auto& hint : object->GetAll<Torvane::TalkPhraseHelp>()) {
+            for (const auto& line : FieldOf<std::vector<std::string>>(*hint, "PhrasesToTalk")) sounds[line].insert(at);
+        }
+        if (object->Get<PuzzleController>()) sounds[object->name].insert(at + ", the puzzle's own name");
+    }
+}
+
 // A template that other content builds on may need its surroundings, and is loaded with them, here or in a scene.
 void LoadEveryTemplate() {
     auto others = NamedInSources(R"(template: ([\w/]+))");
@@ -130,10 +248,17 @@ TEST(Content, EveryVoiceLineThatIsNamedExistsInBothLanguages) {
 
 TEST(Content, EverySoundAndTemplateThatTheCodeNamesExists) {
     support::Game game;
-    for (const std::string& sound :
-         NamedInSources(R"re((?:PlaySound|PlayMusic|StopSound|Player::Play)\("([^"]+)"[,)])re")) {
-        EXPECT_TRUE(HasSound("NonLanguage", sound) || HasSound("MultiLanguage/English", sound)) << sound;
+    SoundNames sounds = SoundsNamedInTheCode();
+    for (const std::string sound : PuzzleController::ConstructionSounds) sounds[sound].insert("a jigsaw's pieces");
+    for (const std::string sound : RocketController::HitSounds) sounds[sound].insert("the rocket's knocks");
+    for (const auto& [number, line] : Torvane::Common::ParcelNumber()) {
+        sounds[line].insert(fmt::format("the parcel number {}", number));
     }
+    sounds[KUZ::KUZSettings::settings().click_btn_sound].insert("the settings' button click");
+    EXPECT_GT(sounds.size(), 50);
+    ExpectEverySoundExists(sounds);
+    EXPECT_FALSE(Keypad::LoadDialSounds().empty()) << "the keypads have no dial sounds";
+
     for (const std::string& path : NamedInSources(R"re("(Prefabs/[\w/]+\w)")re")) {
         EXPECT_TRUE(TryLoadTemplate(path) || !Resources::List(path, ".yaml").empty()) << path;
     }
@@ -160,6 +285,14 @@ TEST(Content, EveryTextThatATemplateNamesIsInEveryTable) {
     ExpectEveryTableHas(keys);
 }
 
+TEST(Content, EverySoundThatATemplatePlaysExists) {
+    support::Game game;
+    LoadEveryTemplate();
+    SoundNames sounds;
+    AddSounds(AllTemplateObjects(), "a template's", sounds);
+    ExpectEverySoundExists(sounds);
+}
+
 class SceneTexts : public testing::TestWithParam<std::string> {};
 
 TEST_P(SceneTexts, NamesOnlyTextsThatEveryTableHas) {
@@ -170,6 +303,44 @@ TEST_P(SceneTexts, NamesOnlyTextsThatEveryTableHas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Content, SceneTexts, testing::ValuesIn(ShippedScenes()),
+                         [](const auto& info) { return info.param; });
+
+class SceneSounds : public testing::TestWithParam<std::string> {};
+
+TEST_P(SceneSounds, PlayOnlySoundsThatExist) {
+    support::Game game({.scene = GetParam()});
+    SoundNames sounds;
+    AddSounds(AllObjects(true), "the scene " + GetParam() + ", at", sounds);
+    AddSounds(AllTemplateObjects(), "a template of the scene " + GetParam() + ", at", sounds);
+    ExpectEverySoundExists(sounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, SceneSounds, testing::ValuesIn(ShippedScenes()),
+                         [](const auto& info) { return info.param; });
+
+// A loop that ends elsewhere than it began jumps at every lap; only a steady roll, two keys joined linearly, may wrap.
+class SceneLoops : public testing::TestWithParam<std::string> {};
+
+TEST_P(SceneLoops, EndWhereTheyBegin) {
+    support::Game game({.scene = GetParam()});
+    for (const auto& player : FindComponents<ClipDriver>(true)) {
+        const ClipSet& clips = player->Clips();
+        for (const AnimationClip& clip : clips.clips) {
+            if (!clip.loop) continue;
+            for (const Curve& curve : clip.curves) {
+                const bool rolls = curve.keys.size() == 2 && curve.keys.back().ease == Ease::Linear;
+                if (curve.stepped || rolls) continue;
+                const CurveValue start = curve.At(0), end = curve.At(clip.length);
+                for (std::size_t i = 0; i < start.size(); ++i) {
+                    EXPECT_NEAR(start[i], end[i], 0.01f)
+                        << player->Owner().Path() << ": " << clip.name << " " << clips.channels[curve.channel].name;
+                }
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Content, SceneLoops, testing::ValuesIn(ShippedScenes()),
                          [](const auto& info) { return info.param; });
 
 // Each item is worn in pictures of its own set, drawn for each character that it fits.

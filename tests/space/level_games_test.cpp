@@ -93,6 +93,21 @@ TEST(PipePuzzle, ALevelIsWonOnceAndItsDelayedCallsEndWithTheScene) {
     EXPECT_THAT(game.Traced("sound"), testing::Not(testing::Contains("Win")));
 }
 
+TEST(PipePuzzle, TheEndPiecesOfTheSmallestFieldStandClearOfTheMachines) {
+    support::Game game({.scene = "PipePuzzle"});
+    game.RunFor(1);
+    ASSERT_EQ(FindComponent<TubePuzzleController>()->profile.width, 3);
+    std::vector<Rect> ends;
+    for (const auto& piece : Find("Tubes")->Subtree()) {
+        if (piece->name.starts_with("PipeEnd")) ends.push_back(piece->Get<Sprite>()->WorldBounds().XY());
+    }
+    ASSERT_EQ(ends.size(), 2);
+    for (const char* machine : {"pump_left", "pump_right"}) {
+        const Rect body = Find(machine)->Get<Sprite>()->WorldBounds().XY();
+        for (const Rect& end : ends) EXPECT_FALSE(end.Overlaps(body)) << machine;
+    }
+}
+
 TEST(Jigsaw, OnlyAPieceWithASlotCanBePickedAndAMissedOneGoesBack) {
     support::Game game({.scene = "Jigsaw"});
     game.RunFor(1.2);

@@ -77,19 +77,10 @@ void PackageGiveaway1::ReportMissing() {
 
 void PackageGiveaway1::OnParcelTapped(Ref<DragGame_Child> parcel) {
     Log::Info("has drag game child");
-    if (!game2plus || !IsWanted(*parcel)) return Wobble(parcel);
+    if (!game2plus || !IsWanted(*parcel)) return;
     Log::Info("right number: {}", parcel->objValue);
     GiveTappedParcel(parcel);
     _okButton->Get<BoxCollider>()->SetEnabled(false);
-}
-
-void PackageGiveaway1::Wobble(Ref<SceneObject> parcel) {
-    // Finished at once, a wobble that is cut short leaves its parcel upright.
-    _wobble.Complete();
-    AudioController::PlaySound("Pop");
-    _wobble = Tween::Sequence();
-    for (const float degrees : {7.0f, -5.0f, 2.5f, 0.0f})
-        _wobble = _wobble.Append(Tween::LocalRotateTo(parcel, {0, 0, degrees}, 0.1f));
 }
 
 void PackageGiveaway1::OnParcelFound() {

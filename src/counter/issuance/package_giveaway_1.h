@@ -1,7 +1,6 @@
 #pragma once
 
 #include "counter/issuance/parcel_picking.h"
-#include "engine/animation/tween.h"
 
 namespace KUZ_Tutorials {
 class FingerTutorial;
@@ -28,12 +27,9 @@ private:
     void HideFingerAtTouch();
     void ReportMissing();
     void OnParcelTapped(Ref<DragGame_Child> parcel);
-    /// A parcel that is not the wanted one rocks to show it was touched, and stays in play.
-    void Wobble(Ref<SceneObject> parcel);
     void OnParcelFound() override;
     void StartHelp() override;
 
     Ref<SceneObject> _okButton;
     Ref<KUZ_Tutorials::FingerTutorial> finger;
-    Tween _wobble;
 };

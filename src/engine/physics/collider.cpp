@@ -118,12 +118,13 @@ bool Collider::Touches(const Collider& other) const {
 void BoxCollider::Describe(Schema& schema) {
     Collider::Describe(schema);
     schema.Field("size", &BoxCollider::size);
+    schema.Field("minSize", &BoxCollider::minSize);
 }
 
 void BoxCollider::OnCreate() {
     if (size != Vec2()) return;
     const Rect shown = ShownRect(Owner());
-    size = shown.Size();
+    size = Vec2(std::max(shown.Size().x, minSize.x), std::max(shown.Size().y, minSize.y));
     offset += shown.Center();
 }
 

@@ -52,6 +52,8 @@ public:
 
     /// Left at zero, the new box fits the object's sprite, or else the sprites below it.
     Vec2 size;
+    /// A fitted box grows about its middle to at least this, so that small art still makes a target a finger finds.
+    Vec2 minSize;
 
     Rect LocalRect() const override { return Rect::Around(offset, size); }
     std::vector<ConvexPiece> Pieces(const Affine& placement) const override;

@@ -66,6 +66,7 @@ public:
     }
 
     const FieldInfo* FindField(std::string_view name) const;
+    const std::vector<std::unique_ptr<FieldInfo>>& Fields() const { return _fields; }
     const MethodInfo* FindMethod(std::string_view name) const;
 
     /// Reads the fields that `data` gives; any other key is a fault.

@@ -137,7 +137,7 @@ void RocketController::OnTriggerEnter(const Contact& other) {
 
 void RocketController::HitSound() {
     if (std::exchange(isHitSoundBusy, true)) return;
-    AudioController::PlaySound(fmt::format("CanHit{}", Random::Range(1, 6)));
+    AudioController::PlaySound(Random::Pick(HitSounds));
     if (bump) bump->Play();
     Tween::DelayedCall(hitSoundFrequensy, {this, [this] { isHitSoundBusy = false; }});
 }

@@ -15,6 +15,9 @@ class RocketController final : public Component, public ContactListener {
 public:
     static void Describe(Schema& schema);
 
+    /// One of these sounds at each knock against a planet.
+    static constexpr std::array HitSounds = {"CanHit1", "CanHit2", "CanHit3", "CanHit4", "CanHit5"};
+
     static inline RunState<Ref<RocketController>> Instance;
     static inline StaticEvent<> OnLiftOff;
     /// The rocket has settled, and can be steered.

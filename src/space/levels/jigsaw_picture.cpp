@@ -150,7 +150,7 @@ Routine PuzzleController::Scatter(Ref<PuzzleItemController> piece, Ref<SceneObje
 void PuzzleController::CompletePuzzleItem(Ref<PuzzleItemController> piece) {
     ++completedPieces;
     checkForWin();
-    AudioController::PlaySound(fmt::format("Constructions{}", Random::Range(1, 4)));
+    AudioController::PlaySound(Random::Pick(ConstructionSounds));
     if (!hiddenPieces.empty()) showNextItem(piece);
 }
 

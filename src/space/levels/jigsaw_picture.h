@@ -48,6 +48,9 @@ class PuzzleController final : public Component {
 public:
     static void Describe(Schema& schema);
 
+    /// One of these sounds as each piece snaps into place.
+    static constexpr std::array ConstructionSounds = {"Constructions1", "Constructions2", "Constructions3"};
+
     static inline StaticEvent<> CompletePuzzleEvent;
     static inline StaticEvent<> Pause;
     static inline StaticEvent<> Resume;

@@ -1,5 +1,7 @@
 #include "space/levels/tube_puzzle_controller.h"
 
+#include <algorithm>
+
 #include "engine/animation/track_player.h"
 #include "engine/animation/tween.h"
 #include "services/audio/audio_controller.h"
@@ -11,6 +13,9 @@ namespace {
 /// Neighbours overlap a little, so that no seam shows.
 constexpr float SlotShareOfPiece = 0.98f;
 constexpr Vec2 PanelMargin{0.7f, 0.7f};
+// A small field would grow until its end pieces stood in front of the machines, so no piece gets bigger than in a
+// field four slots wide.
+constexpr float LargestSlot = 1.75f;
 constexpr float TutorialSeconds = 3;
 constexpr float FinalMenuDelay = 1;
 
@@ -117,7 +122,8 @@ void TubePuzzleController::SetExitTube(Vec2 cell, Tube::Positions orientation) {
 void TubePuzzleController::ScaleField() {
     const Vec2 room(right->Position().x - left->Position().x, top->Position().y - bottom->Position().y);
     const Vec2 field = FieldSize();
-    tubesGroup->SetLocalScale(tubesGroup->LocalScale() * (field.x >= field.y ? room.x / field.x : room.y / field.y));
+    const float fit = field.x >= field.y ? room.x / field.x : room.y / field.y;
+    tubesGroup->SetLocalScale(tubesGroup->LocalScale() * std::min(fit, LargestSlot / slotSize));
     tubesGroup->SetParent(center);
     tubesGroup->SetLocalPosition({});
 }

@@ -157,6 +157,30 @@ TEST_F(AudioTest, DecodedAndStreamedClipsSeekLoopAndEnd) {
     }
 }
 
+TEST_F(AudioTest, APositionInSamplesIsKeptWithinTheClipAndHeardFromThere) {
+    source->SetPositionInSamples(ClipRate);
+    EXPECT_EQ(source->PositionInSamples(), 0) << "no clip, no position";
+
+    source->SetClip(AudioClip::Load("Sounds/streamed"));
+    const int end = 14 * ClipRate;
+    for (const auto& [samples, kept] : {std::pair(1, 1), std::pair(13 * ClipRate + 7, 13 * ClipRate + 7),
+                                        std::pair(end, end), std::pair(end + ClipRate, end), std::pair(-5, 0)}) {
+        source->SetPositionInSamples(samples);
+        EXPECT_EQ(source->PositionInSamples(), kept) << samples;
+    }
+
+    source->Play();
+    source->SetPositionInSamples(end - ClipRate / 2);
+    EXPECT_THAT(Sample().Hertz(), IsAbout(1000));
+    source->SetPositionInSamples(ClipRate);
+    EXPECT_THAT(Sample().Hertz(), IsAbout(400));
+    source->Pause();
+    source->SetPositionInSamples(end - ClipRate * 2 / 5);
+    EXPECT_LT(Sample().Peak(), Silence);
+    source->Play();
+    EXPECT_THAT(Sample().Hertz(), IsAbout(1000));
+}
+
 TEST_F(AudioTest, MusicGoesOnAfterAFrameLongEnoughToDrainIt) {
     Play("streamed");
     Listen(0.2f);

@@ -225,6 +225,17 @@ TEST_F(PhysicsTest, APolygonTakesItsPicturesOutline) {
     EXPECT_THAT(NamesAt(Lerp(drawn.Center(), drawn.max, 0.7f)), IsEmpty());
 }
 
+TEST_F(PhysicsTest, AFittedBoxGrowsAboutTheArtsMiddleToItsLeastSizeButNeverShrinks) {
+    const auto star =
+        bench.Build("- {name: star, Sprite: {picture: delivery_pieces/star}, BoxCollider: {minSize: [0.1, 6]}}");
+    const Rect drawn = star->Get<Sprite>()->LocalRect();
+    const Rect box = star->Get<BoxCollider>()->LocalRect();
+    EXPECT_CLOSE(box.Center(), drawn.Center(), 1e-4f);
+    EXPECT_NEAR(box.Size().x, drawn.Size().x, 1e-4f);
+    EXPECT_NEAR(box.Size().y, 6, 1e-4f);
+    EXPECT_THAT(NamesAt(drawn.Center() + Vec2(0, 2.9f)), ElementsAre("star"));
+}
+
 TEST_F(PhysicsTest, VolumesMeetInDepthAndStopRays) {
     const auto spider = bench
                             .Build(R"(

@@ -63,6 +63,63 @@ TEST(NextFrameCall, RunsInOrderPastAFailureAndPutsOffWhatIsAddedMeanwhile) {
     EXPECT_THAT(bench.TakeErrors(), ElementsAre(StartsWith("NextFramecall ")));
 }
 
+struct Tally : Object {
+    void Count() { ++calls; }
+
+    int calls = 0;
+};
+
+TEST(NextFrameCall, ContainsAnEqualCallbackOnlyUntilItHasRun) {
+    support::Bench bench;
+    Tally first;
+    Tally second;
+    const Callback<> unowned = Unowned([] {});
+    NextFrameCall::Add({&first, &Tally::Count});
+    NextFrameCall::Add(unowned);
+
+    EXPECT_TRUE(NextFrameCall::Contains({&first, &Tally::Count})) << "one made afresh of the same method and object";
+    EXPECT_FALSE(NextFrameCall::Contains({&second, &Tally::Count}));
+    EXPECT_FALSE(NextFrameCall::Contains(Unowned([] {})));
+    bool fromAnotherThread = false;
+    std::thread([&] { fromAnotherThread = NextFrameCall::Contains(unowned); }).join();
+    EXPECT_TRUE(fromAnotherThread);
+
+    bench.Step();
+    EXPECT_EQ(first.calls, 1);
+    EXPECT_FALSE(NextFrameCall::Contains({&first, &Tally::Count}));
+    EXPECT_FALSE(NextFrameCall::Contains(unowned));
+}
+
+TEST(ServiceContainer, KeepsWhatItInstantiatesAcrossScenesAndCannotItselfBeDestroyed) {
+    support::Bench bench;
+    const auto container = ServiceContainer::container();
+    container->SetPosition({10, 0, 0});
+    const auto original = bench.Build("- {name: agent, position: [1, 2]}");
+    const auto placed = ServiceContainer::Instantiate(original);
+    EXPECT_EQ(placed->Parent(), container);
+    EXPECT_EQ(placed->LocalPosition(), Vec3(1, 2, 0)) << "placed by its own position within the container";
+    const auto later = ServiceContainer::Instantiate(original);
+    const auto now = ServiceContainer::Instantiate(original);
+    Stage::Load("Second");
+    bench.Step();
+    EXPECT_TRUE(placed && later && now);
+    EXPECT_FALSE(original);
+
+    NextFrameCall::Destroy(container);
+    ServiceContainer::Destroy(nullptr, 0);
+    EXPECT_THAT(bench.TakeErrors(), ElementsAre("It is impossible to destroy a service container!"));
+    ServiceContainer::Destroy(later, 0.5f);
+    NextFrameCall::Destroy(now);
+    bench.Step();
+    EXPECT_FALSE(now);
+    bench.RunFor(0.3);
+    EXPECT_TRUE(later);
+    bench.RunFor(0.3);
+    EXPECT_FALSE(later);
+    EXPECT_TRUE(container && placed);
+    EXPECT_EQ(ServiceContainer::container(), container);
+}
+
 TEST(DelayedCalls, EndWithTheirSceneAndHeedTheTimeScaleUnlessToldOtherwise) {
     support::Bench bench;
     std::string notes;

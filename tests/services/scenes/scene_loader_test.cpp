@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "ads_devtools/register.h"
+#include "services/core/coroutine_handler.h"
 #include "services/core/service_fade.h"
 #include "services/platform/ads_interop.h"
 #include "services/register.h"
@@ -73,6 +74,20 @@ struct BrokenLoadable : ILoadable {
     float progress() const override { return 0; }
     Routine GetEnumerator() override { return FailSoon(); }
     void Dispose() override {}
+};
+
+/// Loads until it is let through, and counts its starts.
+struct Gate : LoadableObject {
+    explicit Gate(std::string name) : LoadableObject(std::move(name)) {}
+
+    float progress() const override { return 0; }
+    Routine GetInstruction() override {
+        ++starts;
+        while (!open) co_await NextFrame();
+    }
+
+    bool open = false;
+    int starts = 0;
 };
 
 struct Loading : testing::Test {
@@ -252,6 +267,58 @@ TEST_F(Loading, AWrappedOperationHoldsTheTransitionUntilItIsDoneAndCallsBackOnce
     EXPECT_TRUE(LoadableExtensions::OnComplete(operation, Unowned([&](AsyncOperation&) { ++calls; }))->isDone());
     EXPECT_EQ(calls, 3);
     EXPECT_THROW(loadable->OnComplete(nullptr), std::invalid_argument);
+}
+
+TEST_F(Loading, PreloadsHoldTheTransitionUntilDoneAndEachLoadsOnce) {
+    const auto early = std::make_shared<Gate>("early");
+    const auto queued = std::make_shared<Gate>("queued");
+    const auto background = std::make_shared<Gate>("background");
+    const auto dropped = std::make_shared<Gate>("dropped");
+    early->LoadOnZeroScene();
+    queued->Preload();
+    background->LoadAsync().LoadAsync();
+    dropped->SetNecessaryFor({"Second"}).ClearNecessaryAll();
+    EXPECT_EQ(std::tuple(early->starts, queued->starts, background->starts), std::tuple(1, 0, 1));
+
+    Loader::SwitchToScene("Second");
+    const auto late = std::make_shared<Gate>("late");
+    late->SetNecessaryFor({"Second"});
+    game.RunFor(3);
+    EXPECT_EQ(std::tuple(early->starts, queued->starts), std::tuple(1, 0)) << "the transition waits for the early one";
+    early->open = true;
+    game.RunFor(1);
+    EXPECT_TRUE(early->isDone());
+    EXPECT_EQ(queued->starts, 1);
+    EXPECT_FALSE(Loader::IsSceneActive("Second"));
+    queued->open = true;
+    game.RunFor(1);
+    EXPECT_EQ(late->starts, 1) << "one needed by the running transition joins it";
+    EXPECT_FALSE(Loader::IsSceneActive("Second"));
+    late->open = true;
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(Loader::IsSceneActive("Second"));
+    EXPECT_EQ(dropped->starts, 0);
+    EXPECT_FALSE(background->isDone()) << "no transition waits for a load in the background";
+    background->open = true;
+    game.Step();
+    EXPECT_TRUE(background->isDone());
+
+    queued->SetNecessaryAll();
+    early->LoadOnZeroScene();
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("you try call LoadForNextScene()."),
+                                               HasSubstr("you try call LoadOnZeroScene().")));
+}
+
+TEST_F(Loading, AWaitForALoadableEndsOnlyOnceItIsDone) {
+    const auto gate = std::make_shared<Gate>("gate");
+    bool ended = false;
+    CoroutineExtensions::OnComplete(CoroutineHandler::Start(LoadableObject::WaitUntilDone(gate)),
+                                    Unowned([&] { ended = true; }));
+    game.RunFor(1);
+    EXPECT_FALSE(ended);
+    gate->Dispose();
+    game.RunFor(0.1);
+    EXPECT_TRUE(ended);
 }
 
 TEST_F(Loading, TheLoadingWidgetsFollowTheProgressOnlyWhileEnabledAndStartAfreshEachTime) {

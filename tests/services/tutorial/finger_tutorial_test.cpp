@@ -74,6 +74,63 @@ TEST_F(Hints, UpdatesGoOnWhileHiddenAndEndWithTheFinger) {
     EXPECT_TRUE(FingerTutorial::Create(Tap(here, false))->finger);
 }
 
+TEST_F(Hints, APauseFreezesTheFingerWhereItIsUntilPlayedAgain) {
+    const auto hint = FingerTutorial::Create(DragNDrop(here, Vec3(4, 0, 0), 2).SetLoops(-1));
+    hint->OnUpdate(Note('u')).Play();
+    game.RunFor(FingerUtils::lengths->TAP_DOWN_ANIM_LENGTH + 0.5);
+    hint->Pause();
+    const auto frozen = [&] { return std::pair(hint->finger->Owner().Position(), Clip(hint)); };
+    const auto pausedAt = frozen();
+    const double clipTime = hint->finger->skeleton->Current(0)->time;
+    game.RunFor(1);
+    EXPECT_FALSE(hint->IsPlaying());
+    EXPECT_TRUE(IsShown(hint));
+    EXPECT_EQ(frozen(), pausedAt);
+    EXPECT_EQ(hint->finger->skeleton->Current(0)->time, clipTime);
+
+    hint->Play();
+    game.RunFor(0.2);
+    EXPECT_TRUE(hint->IsPlaying());
+    EXPECT_GT(hint->finger->skeleton->Current(0)->time, 0) << "the finger moves again, from the first step";
+
+    // A hidden one stays hidden, and its hide timer stops calling.
+    hint->Hide();
+    notes.clear();
+    game.Step();
+    EXPECT_EQ(notes, "u");
+    hint->Pause();
+    game.RunFor(0.5);
+    EXPECT_EQ(notes, "u");
+    EXPECT_FALSE(IsShown(hint));
+    hint->Play();
+    EXPECT_TRUE(IsShown(hint));
+}
+
+TEST_F(Hints, KillAllStopsTheTutorialsThatWereAddedAndForgetsThem) {
+    const auto tapping = FingerTutorial::Create(Tap(here, false).SetLoops(-1));
+    const auto shaking = FingerTutorial::Create(Shake(here).SetLoops(-1));
+    const auto gone = FingerTutorial::Create(Tap(here, false).SetLoops(-1));
+    const auto unlisted = FingerTutorial::Create(Wipe(here).SetLoops(-1));
+    for (const auto& hint : {tapping, shaking, gone}) {
+        FingerManager::Add(hint);
+        hint->Play();
+    }
+    unlisted->Play();
+    gone->Owner().DestroyImmediate();
+
+    FingerManager::KillAll();
+    for (const auto& hint : {tapping, shaking}) {
+        EXPECT_FALSE(hint->IsPlaying());
+        EXPECT_FALSE(IsShown(hint));
+        EXPECT_TRUE(hint->finger->isAvaliable());
+    }
+    EXPECT_TRUE(unlisted->IsPlaying());
+
+    tapping->Play();
+    FingerManager::KillAll();
+    EXPECT_TRUE(tapping->IsPlaying()) << "the list was emptied";
+}
+
 TEST_F(Hints, DragAndDropPressesMovesLetsGoAndBeginsAgain) {
     const Vec3 from{-2, 0, 0};
     const Vec3 to{2, 0, 0};
