@@ -293,21 +293,17 @@ TEST(Content, EverySoundThatATemplatePlaysExists) {
     ExpectEverySoundExists(sounds);
 }
 
-class SceneTexts : public testing::TestWithParam<std::string> {};
+/// Each check below runs in every shipped scene.
+class ShippedScene : public testing::TestWithParam<std::string> {};
 
-TEST_P(SceneTexts, NamesOnlyTextsThatEveryTableHas) {
+TEST_P(ShippedScene, NamesOnlyTextsThatEveryTableHas) {
     support::Game game({.scene = GetParam()});
     TextKeys keys;
     AddTextKeys(AllObjects(true), "the scene " + GetParam() + ", at", keys);
     ExpectEveryTableHas(keys);
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, SceneTexts, testing::ValuesIn(ShippedScenes()),
-                         [](const auto& info) { return info.param; });
-
-class SceneSounds : public testing::TestWithParam<std::string> {};
-
-TEST_P(SceneSounds, PlayOnlySoundsThatExist) {
+TEST_P(ShippedScene, PlaysOnlySoundsThatExist) {
     support::Game game({.scene = GetParam()});
     SoundNames sounds;
     AddSounds(AllObjects(true), "the scene " + GetParam() + ", at", sounds);
@@ -315,13 +311,8 @@ TEST_P(SceneSounds, PlayOnlySoundsThatExist) {
     ExpectEverySoundExists(sounds);
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, SceneSounds, testing::ValuesIn(ShippedScenes()),
-                         [](const auto& info) { return info.param; });
-
 // A loop that ends elsewhere than it began jumps at every lap; only a steady roll, two keys joined linearly, may wrap.
-class SceneLoops : public testing::TestWithParam<std::string> {};
-
-TEST_P(SceneLoops, EndWhereTheyBegin) {
+TEST_P(ShippedScene, LoopsEndWhereTheyBegin) {
     support::Game game({.scene = GetParam()});
     for (const auto& player : FindComponents<ClipDriver>(true)) {
         const ClipSet& clips = player->Clips();
@@ -340,7 +331,7 @@ TEST_P(SceneLoops, EndWhereTheyBegin) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, SceneLoops, testing::ValuesIn(ShippedScenes()),
+INSTANTIATE_TEST_SUITE_P(Content, ShippedScene, testing::ValuesIn(ShippedScenes()),
                          [](const auto& info) { return info.param; });
 
 // Each item is worn in pictures of its own set, drawn for each character that it fits.
