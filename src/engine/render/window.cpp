@@ -21,7 +21,7 @@ struct Display {
     SDL_Renderer* renderer = nullptr;
 
     void Open(const std::string& title, Uint32 flags) {
-        KeepPicturesInHugePages();
+        KeepPicturesOnOneHeap();
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
