@@ -87,6 +87,27 @@ TEST_F(Cast, LoopingStatesEndWhereTheyBegin) {
     }
 }
 
+TEST_F(Cast, OnThePhoneAPawReachesTheHead) {
+    // A raised paw that stops short of the head reads as a wave. How far the eyes lie from the near ear gives the
+    // head's size.
+    for (const std::string& name : Resources::List("Characters", ".yaml")) {
+        const auto caller = Stand(name, {});
+        const auto animator = caller->GetInChildren<Animator>();
+        animator->SetBool("isCallAnswer", true);
+        game.RunFor(1.5);
+        ASSERT_EQ(animator->CurrentState().name, "OnThePhone") << name;
+        const auto bent = caller->FindInSubtree("arm_phone");
+        const bool isBent = bent && bent->IsActive();
+        EXPECT_NE(isBent, caller->FindInSubtree("arm_front")->IsActive()) << name << " shows one near arm";
+        const Vec3 paw = caller->FindInSubtree(isBent ? "paw_phone" : "hand")->Position();
+        const Vec3 eyes = caller->FindInSubtree("eyes_open")->Position();
+        const Vec3 ear = caller->FindInSubtree("ear_front")->Position();
+        EXPECT_LT(Distance(paw, eyes), 1.45f * Distance(ear, eyes)) << name;
+        EXPECT_LT(paw.x, eyes.x) << name << " covers the face";
+        caller->DestroyImmediate();
+    }
+}
+
 TEST_F(Cast, TaviBlendsIntoAWalkWhileHerMouthTalks) {
     const auto tavi = Stand("Characters/Tavi", {});
     const auto animator = tavi->GetInChildren<Animator>();
