@@ -4,7 +4,7 @@ import unittest
 
 import numpy as np
 
-from studio import audio, checks, recogniser, synth
+from studio import audio, checks, effects, recogniser, synth
 from studio.clip import EFFECT, Clip
 
 
@@ -32,6 +32,8 @@ class StudioTest(unittest.TestCase):
             (["silence"], synth.at(0.2, good), False),
             (["silence"], np.pad(good, (0, audio.frames(0.4))), False),
             (["seam"], mastered(synth.tone(1, 440.25), loops=True), True),
+            (["start"], mastered(synth.steady_noise(1, 600), loops=True), True),
+            ([], mastered(effects.starting_quietly(synth.steady_noise(1, 600)), loops=True), True),
         ]
         for expected, samples, loops in cases:
             with self.subTest(expected=expected, loops=loops):
