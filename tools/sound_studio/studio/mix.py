@@ -60,9 +60,15 @@ def ear_weighted(samples):
     return signal.lfilter([1, -2, 1], [1, -1.99004745483398, 0.99007225036621], shelf, axis=0)
 
 
-def power(weighted, start, end):
+def power(weighted, start, end, typical=False):
+    """The mean power of a stretch, or with `typical` the median of its tenths of a second, which a short sound in it
+    hardly moves."""
     part = weighted[max(0, round(start * RATE)):max(0, round(end * RATE))]
-    return (part**2).mean(axis=0).sum() if len(part) else None
+    if not typical:
+        return (part**2).mean(axis=0).sum() if len(part) else None
+    hop = RATE // 10
+    tenths = (part[:len(part) // hop * hop] ** 2).reshape(-1, hop, part.shape[1]).mean(axis=1).sum(axis=1)
+    return float(np.median(tenths)) if len(tenths) else None
 
 
 def loudness(weighted):
@@ -100,11 +106,11 @@ def longest_silence(samples):
 
 
 def voice_over_the_rest(weighted, line, starts):
-    """How far a voice line stands over what sounded in the second before it, in dB; None over silence, or where
-    another line was still speaking then."""
+    """How far a voice line stands over what sounded steadily in the second before it, in dB; None over silence, or
+    where another line was still speaking then."""
     if any(other.is_voice and other.seconds < line.seconds < other.end + 1 for other in starts if other != line):
         return None
-    before = power(weighted, line.seconds - 1, line.seconds - 0.02)
+    before = power(weighted, line.seconds - 1, line.seconds - 0.02, typical=True)
     during = power(weighted, line.seconds + 0.05, line.end)
     if before is None or during is None or before < 1e-9:
         return None
@@ -149,7 +155,7 @@ def measure(samples, scenes, starts):
             "visits": len(spans),
             "seconds": round(sum(b - a for a, b in spans), 1),
             "lufs": round(loudness(weighted_cut), 1),
-            "peak_db": round(20 * np.log10(np.abs(cut).max() + 1e-12), 1),
+            "peak_db": round(20 * np.log10(peak), 1) if (peak := np.abs(cut).max()) > 0 else float("-inf"),
             "full_scale": int((np.abs(cut) >= 1).sum()),
             "voice_lines": len(lines),
             "voice_over_rest_db": (round(float(np.median(standing)), 1), round(min(standing), 1)) if standing else None,
