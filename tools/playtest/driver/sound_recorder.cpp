@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/audio/audio_listener.h"
@@ -41,6 +42,10 @@ void SoundRecorder::Record(double seconds) {
     _owedFrames += seconds * engine::LoopbackDevice::SampleRate;
     const int frames = static_cast<int>(std::floor(_owedFrames));
     _owedFrames -= frames;
+    constexpr std::uint64_t MostFrames = (std::numeric_limits<std::uint32_t>::max() - HeaderBytes) / BytesPerFrame;
+    if (_frames + static_cast<std::uint64_t>(frames) > MostFrames) {
+        throw std::runtime_error(_fileName + " would pass the 4 GiB that a WAV file can hold");
+    }
     const auto mix = _device->Mix(frames);
     _file.write(reinterpret_cast<const char*>(mix.data()), static_cast<std::streamsize>(mix.size() * sizeof(float)));
     if (!_file) throw std::runtime_error("cannot write " + _fileName);
