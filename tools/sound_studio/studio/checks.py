@@ -75,7 +75,7 @@ def faults(clip, found):
     if clip.loops and found.seam > LARGEST_SEAM:
         yield f"seam clicks, {found.seam:.1f} times sharper than the sound around it"
     # Any other clip fades in when it is trimmed. A tune must begin on its first beat, so only a steady loop can
-    # be turned to begin quietly.
+    # be turned to begin quietly; the game lets a tune, which it streams, rise in from silence.
     if clip.loops and clip.group is not MUSIC and found.onset > LARGEST_ONSET:
         yield f"start clicks, {found.onset:.1f} times the steps that follow it"
     if not clip.loops and (found.lead > LONGEST_LEAD or found.tail > LONGEST_TAIL):
