@@ -69,6 +69,8 @@ void Describe(app::CommandLine& line, Plan& plan) {
     line.Add("--every", "SECONDS", "between screenshots (default: 1)",
              [&](auto& n) { plan.shotSeconds = Positive(n); });
     line.Add("--draw", "", "draw every frame", [&](auto&) { plan.session.drawEveryFrame = true; });
+    line.Add("--sound", "FILE", "write the mixed sound as a WAV file",
+             [&](auto& file) { plan.session.soundFile = file; });
     line.Add("--trace", "FILE", "write what happens as JSON lines", [&](auto& file) { plan.session.traceFile = file; });
 }
 

@@ -1,10 +1,11 @@
 """The studio's checks must catch bad sound, and its mastering must mend it."""
 
+import json
 import unittest
 
 import numpy as np
 
-from studio import audio, checks, recogniser, synth
+from studio import audio, checks, effects, mix, recogniser, synth
 from studio.clip import EFFECT, Clip
 
 
@@ -32,6 +33,8 @@ class StudioTest(unittest.TestCase):
             (["silence"], synth.at(0.2, good), False),
             (["silence"], np.pad(good, (0, audio.frames(0.4))), False),
             (["seam"], mastered(synth.tone(1, 440.25), loops=True), True),
+            (["start"], mastered(synth.steady_noise(1, 600), loops=True), True),
+            ([], mastered(effects.starting_quietly(synth.steady_noise(1, 600)), loops=True), True),
         ]
         for expected, samples, loops in cases:
             with self.subTest(expected=expected, loops=loops):
@@ -47,3 +50,39 @@ class StudioTest(unittest.TestCase):
                                 ("the the the", 1), ("", 0)]:
             with self.subTest(heard=heard):
                 self.assertEqual(recogniser.words_heard("Tap the big box!", heard), expected)
+
+
+def trace(scenes, sounds):
+    """Trace lines as playtest writes them: scenes as (start, name), sounds as (start, name, folder)."""
+    return [json.dumps({"t": t, "kind": "scene", "name": name, "value": "single"}) for t, name in scenes] + [
+        json.dumps({"t": t, "kind": "sound", "name": name, "value": folder}) for t, name, folder in sounds]
+
+
+class MixTest(unittest.TestCase):
+    def test_a_steady_tone_has_the_loudness_that_broadcasters_give_it(self):
+        tone = 0.1 * np.sin(2 * np.pi * 997 * np.arange(5 * mix.RATE) / mix.RATE)
+        self.assertAlmostEqual(mix.loudness(mix.ear_weighted(np.stack([tone, tone], axis=1))), -20, delta=0.2)
+        self.assertAlmostEqual(mix.loudness(mix.ear_weighted(np.stack([tone, 0 * tone], axis=1))), -23, delta=0.2)
+
+    def test_each_fault_is_found_in_its_scene(self):
+        time = np.arange(6 * mix.RATE) / mix.RATE
+        bed = 0.01 * np.sin(2 * np.pi * 220 * time)
+        speaking = (time >= 2) & (time < 3)
+        voice = 0.1 * np.sin(2 * np.pi * 1000 * time) * speaking * np.clip(np.minimum(time - 2, 3 - time) / 0.005, 0, 1)
+        samples = np.repeat((bed + voice)[:, None], 2, axis=1)
+        samples[round(4.5 * mix.RATE)] = 1
+        samples[round(5.2 * mix.RATE):] = 0
+        lengths = {"line": 1.0, "reply": 1.0, "Pop": 0.1, "Tap": 0.1}
+        lines = trace([(0, "InitScene"), (0.05, "Talk"), (4, "Spike")],
+                      [(2.0, "line", "English"), (2.5, "reply", "English")]
+                      + [(0.2 + 0.15 * n, "Pop", "NonLanguage") for n in range(6)]
+                      + [(0.2 + 0.15 * n, "Tap", "NonLanguage") for n in range(5)])
+        scenes, starts = mix.read_trace(lines, lambda name, _folder: lengths[name])
+        rows = mix.measure(samples, scenes[1:], starts)
+
+        talk, spike = rows["Talk"], rows["Spike"]
+        self.assertEqual((talk["voice_lines"], talk["voices_over_voices"], talk["repeated"]), (2, 1, {"Pop": 6}))
+        self.assertAlmostEqual(talk["voice_over_rest_db"][0], 20, delta=1)
+        self.assertEqual((talk["clicks"], talk["full_scale"], talk["longest_silence"]), (0, 0, 0))
+        self.assertEqual((spike["clicks"], spike["full_scale"], spike["longest_silence"]), (1, 2, 0.8))
+        self.assertEqual((spike["visits"], spike["seconds"], spike["peak_db"]), (1, 2.0, 0))

@@ -12,9 +12,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <deque>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -26,6 +28,23 @@ constexpr std::size_t DecodedBytesKept = std::size_t{16} << 20;
 /// A stream runs two seconds ahead, which carries the music over the longest scene load.
 constexpr int StreamPiecesPerSecond = 4;
 constexpr std::size_t StreamPiecesAhead = 8;
+
+/// A stream rises from silence over its first 1/200 s. A long clip is most often a loop, whose first frame carries on
+/// from its last and would click out of silence.
+constexpr int StreamRisesPerSecond = 200;
+
+void RiseIn(std::vector<std::int16_t>& samples, const SoundFormat& format) {
+    const auto channels = static_cast<std::size_t>(format.channels);
+    const std::size_t frames =
+        std::min(samples.size() / channels, static_cast<std::size_t>(format.sampleRate / StreamRisesPerSecond));
+    for (std::size_t frame = 0; frame < frames; ++frame) {
+        const float share = static_cast<float>(frame) / static_cast<float>(frames);
+        for (std::size_t channel = 0; channel < channels; ++channel) {
+            auto& sample = samples[frame * channels + channel];
+            sample = static_cast<std::int16_t>(std::lround(sample * share));
+        }
+    }
+}
 
 class Buffer {
 public:
@@ -137,14 +156,15 @@ private:
             samples = _file.Read(frames);
         }
         _atEnd = samples.empty();
-        if (!_atEnd) {
-            _source.Queue(_pieces.emplace_back(_file.Format(), samples).Id());
-        }
+        if (_atEnd) return;
+        if (std::exchange(_isFirstPiece, false)) RiseIn(samples, _file.Format());
+        _source.Queue(_pieces.emplace_back(_file.Format(), samples).Id());
     }
 
     SoundFile _file;
     bool _loop;
     bool _atEnd = false;
+    bool _isFirstPiece = true;
     std::deque<Buffer> _pieces;
     Source _source;
 };

@@ -44,6 +44,7 @@ protected:
         WriteFile(folder / "content/resources/Sounds/damaged.ogg", "OggS and no more");
         WriteTones("short.ogg", 1);
         WriteTones("streamed.ogg", 14);
+        WriteTones("swinging.ogg", 14, std::numbers::pi / 2);
         engine.emplace(EngineOptions{.assetFolder = folder.Path(), .dataFolder = folder.Path()});
         engine->Start("Empty");
         auto loopback = OpenLoopbackDevice();
@@ -53,11 +54,11 @@ protected:
     }
 
     /// 400 Hz, and 1000 Hz for the last half second.
-    void WriteTones(const std::string& name, int seconds) const {
+    void WriteTones(const std::string& name, int seconds, double phase = 0) const {
         std::vector<double> samples;
         for (int i = 0; i < seconds * ClipRate; ++i) {
             const double hertz = i < seconds * ClipRate - ClipRate / 2 ? 400 : 1000;
-            samples.push_back(0.5 * std::sin(2 * std::numbers::pi * hertz * i / ClipRate));
+            samples.push_back(0.5 * std::sin(2 * std::numbers::pi * hertz * i / ClipRate + phase));
         }
         SndfileHandle(folder / "content/resources/Sounds" / name, SFM_WRITE, SF_FORMAT_OGG | SF_FORMAT_VORBIS, 1,
                       ClipRate)
@@ -155,6 +156,19 @@ TEST_F(AudioTest, DecodedAndStreamedClipsSeekLoopAndEnd) {
         EXPECT_LT(Sample().Peak(), Silence);
         EXPECT_FALSE(source->IsPlaying());
     }
+}
+
+TEST_F(AudioTest, AStreamRisesFromSilenceWhereItsClipBeginsAtFullSwing) {
+    Play("swinging");
+    const Heard heard = Listen(0.1f);
+    const auto onset = std::ranges::find_if(heard.samples, [](float s) { return std::abs(s) > 1e-6f; });
+    const auto peak = [&](float from, float to) {
+        const auto at = [&](float seconds) { return onset + std::lround(seconds * LoopbackDevice::SampleRate); };
+        return Heard{{at(from), at(to)}}.Peak();
+    };
+    ASSERT_GT(std::distance(onset, heard.samples.end()), 0.03f * LoopbackDevice::SampleRate) << "it never started";
+    EXPECT_LT(peak(0, 0.0005f), 0.05f);
+    EXPECT_GT(peak(0.01f, 0.02f), 0.2f);
 }
 
 TEST_F(AudioTest, APositionInSamplesIsKeptWithinTheClipAndHeardFromThere) {

@@ -65,6 +65,7 @@ Session::Session(SessionOptions options) : _options(std::move(options)), _starte
     }
     if (_options.engine.dataFolder.empty()) _options.engine.dataFolder = _temporaryFolder = MakeTemporaryFolder();
     _engine = std::make_unique<engine::Engine>(_options.engine);
+    if (!_options.soundFile.empty()) _sound = std::make_unique<SoundRecorder>(_options.soundFile);
     for (const auto& [key, value] : _options.stored) Prefs().Set(key, ToStoredValue(value));
     Trace::Emitted += {this, &Session::OnTrace};
     Log::Written += {this, &Session::OnLog};
@@ -85,6 +86,7 @@ void Session::Start(const std::string& scene) {
 
 void Session::End() {
     _players.clear();
+    _sound.reset();
     _engine.reset();
     _trace.reset();
 }
@@ -107,6 +109,7 @@ void Session::Step() {
         drawMs = NowMs() - drawingBegan;
     });
     const double frameMs = NowMs() - began;
+    if (_sound) _sound->Record(FrameSeconds);
 
     // A frame that loads or starts a scene has a budget of its own.
     if (Traced("scene").size() != scenesBefore || Time::Frame() == 1) {

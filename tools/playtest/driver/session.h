@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
 #include "engine/engine.h"
+#include "playtest/driver/sound_recorder.h"
 
 namespace playtest {
 
@@ -22,6 +23,8 @@ struct SessionOptions {
     /// Stored before the start, as an int or a float where the text is one.
     std::vector<std::pair<std::string, std::string>> stored;
     std::string traceFile;
+    /// Where to write the sound of the run; with none, the run is silent.
+    std::string soundFile;
     bool drawEveryFrame = false;
 };
 
@@ -72,6 +75,7 @@ private:
     std::string _temporaryFolder;
     std::unique_ptr<std::ostream> _trace;
     std::unique_ptr<engine::Engine> _engine;
+    std::unique_ptr<SoundRecorder> _sound;
     std::list<engine::RoutineRunner> _players;
 
     double _seconds = 0;

@@ -5,11 +5,14 @@ from dataclasses import dataclass
 import numpy as np
 
 from . import audio
+from .clip import MUSIC
 
 LOUDNESS_TOLERANCE = 1.0  # dB either way, so a group spans 2 dB at most
 HIGHEST_PEAK = 0.98
 LONGEST_LEAD, LONGEST_TAIL = 0.06, 0.2  # seconds of silence
 LARGEST_SEAM = 2.0  # see seam_ratio
+LARGEST_ONSET = 1.0  # see onset_ratio: no sharper than the sound itself
+INAUDIBLE_STEP = 0.004
 LARGEST_SHRILL_SHARE = 0.15  # of the energy, above SHRILL_PITCH
 SHRILL_PITCH = 7000
 LARGEST_TOTAL_MIB = 25
@@ -23,6 +26,7 @@ class Measures:
     lead: float
     tail: float
     seam: float
+    onset: float
     shrill_share: float
 
 
@@ -33,6 +37,12 @@ def seam_ratio(samples):
     across = [reach - 2, reach - 1]
     inaudible = 0.004
     return bends[across].max() / max(np.delete(bends, across).max(), inaudible)
+
+
+def onset_ratio(samples):
+    """How far the wave jumps out of silence at its first frame, against the largest steps of its first moments."""
+    steps = audio.magnitude(np.diff(samples[:audio.frames(0.02) + 1], axis=0))
+    return audio.magnitude(samples[:1])[0] / max(steps.max(), INAUDIBLE_STEP)
 
 
 def measure(samples):
@@ -46,6 +56,7 @@ def measure(samples):
         lead=start / audio.RATE,
         tail=(len(samples) - end) / audio.RATE,
         seam=seam_ratio(samples),
+        onset=onset_ratio(samples),
         shrill_share=power[shrill].sum() / power.sum(),
     )
 
@@ -63,5 +74,9 @@ def faults(clip, found):
         yield f"shrill: {found.shrill_share:.0%} of its energy lies above {SHRILL_PITCH} Hz"
     if clip.loops and found.seam > LARGEST_SEAM:
         yield f"seam clicks, {found.seam:.1f} times sharper than the sound around it"
+    # Any other clip fades in when it is trimmed. A tune must begin on its first beat, so only a steady loop can
+    # be turned to begin quietly; the game lets a tune, which it streams, rise in from silence.
+    if clip.loops and clip.group is not MUSIC and found.onset > LARGEST_ONSET:
+        yield f"start clicks, {found.onset:.1f} times the steps that follow it"
     if not clip.loops and (found.lead > LONGEST_LEAD or found.tail > LONGEST_TAIL):
         yield f"silence of {found.lead:.2f} s before it and {found.tail:.2f} s after it"
