@@ -2,6 +2,9 @@
 
 #include "engine/application.h"
 #include "engine/physics/collider.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/element.h"
 #include "engine/ui/world_text.h"
 #include "playtest/child/child.h"
 #include "services/scenes/scene_loader_base.h"
@@ -65,6 +68,45 @@ TEST(PlanetMap, ATapOpensAndClosesAnUnlockedLevelButADragOnlyScrolls) {
     game.RunFor(0.1);
     EXPECT_LT(ScreenPointOf(Find("1")).y, first.y - 90);
     EXPECT_FALSE(popUp->isShown);
+}
+
+// Opens every level in view, from the map's bottom, middle and top, at 4:3, 16:9 and 20:9.
+TEST(PlanetMap, APopUpStaysOnScreenAndClearOfEveryOtherPlanet) {
+    const auto screenBox = [](Ref<SceneObject> part) {
+        const Bounds world = part->Get<Sprite>()->WorldBounds();
+        return Rect{ScreenPointOf(world.min), ScreenPointOf(world.max)};
+    };
+    for (const int width : {1440, 1920, 2400}) {
+        for (const char* complete : {"1", "7", "14"}) {
+            SCOPED_TRACE(std::to_string(width) + " wide, " + complete + " complete");
+            support::Game game(
+                {.scene = "PlanetMap", .stored = {{"CompleteLevel", complete}}, .width = width, .height = 1080});
+            game.RunFor(1);
+            const Rect screen{{}, Screen::Size()};
+            const auto popUp = FindComponent<PopUpTaskMenu>();
+            const auto& levels = FindComponent<MapController>()->LevelsList;
+            int opened = 0;
+            for (const auto& level : levels) {
+                if (!level->isUnlocked || !IsInSight(level, 0.1f)) continue;
+                game.Play(Tap(level->Owner()));
+                game.RunFor(0.5);
+                ASSERT_TRUE(popUp->isShown && popUp->currButton == level) << level->Owner().name;
+                ++opened;
+                const Rect card = Find("Card")->Get<Element>()->ScreenRect();
+                EXPECT_TRUE(screen.Contains(card.min) && screen.Contains(card.max)) << level->Owner().name;
+                for (const auto& other : levels) {
+                    if (other == level) continue;
+                    for (const char* name : {"image", "badge", "lock"}) {
+                        const auto part = other->Owner().ChildAt(name);
+                        if (!part->IsActive()) continue;
+                        EXPECT_FALSE(card.Overlaps(screenBox(part)))
+                            << level->Owner().name << " covers the " << name << " of " << other->Owner().name;
+                    }
+                }
+            }
+            EXPECT_GE(opened, 2);
+        }
+    }
 }
 
 TEST(PlanetMap, GoingHomeLeavesNoLevelForTheRocketToLandIn) {
