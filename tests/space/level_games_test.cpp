@@ -150,6 +150,24 @@ TEST(PipePuzzle, TheEndPiecesOfTheSmallestFieldStandClearOfTheMachines) {
     }
 }
 
+TEST(Jigsaw, TheBoardAndTheTrayKeepClearOfTheSidesAndTheCornerButton) {
+    for (const int width : {1440, 1920, 2400}) {
+        SCOPED_TRACE(std::to_string(width) + " wide");
+        support::Game game({.scene = "Jigsaw", .width = width, .height = 1080});
+        game.RunFor(0.5);
+        const Rect button = Find("MenuButton")->Get<Element>()->ScreenRect();
+        const float room = 0.05f * Screen::Size().y;
+        for (const char* name : {"board", "tray"}) {
+            const Bounds world = Find(name)->Get<Sprite>()->WorldBounds();
+            const Rect part{ScreenPointOf(world.min), ScreenPointOf(world.max)};
+            EXPECT_TRUE(IsOnScreen(part.min) && IsOnScreen(part.max)) << name;
+            EXPECT_GE(part.min.x, room) << name;
+            EXPECT_LE(part.max.x, Screen::Size().x - room) << name;
+            EXPECT_FALSE(part.Overlaps(button)) << name;
+        }
+    }
+}
+
 TEST(Jigsaw, OnlyAPieceWithASlotCanBePickedAndAMissedOneGoesBack) {
     support::Game game({.scene = "Jigsaw"});
     game.RunFor(1.2);
