@@ -135,18 +135,37 @@ TEST(PipePuzzle, ALevelIsWonOnceAndItsDelayedCallsEndWithTheScene) {
     EXPECT_THAT(game.Traced("sound"), testing::Not(testing::Contains("Win")));
 }
 
-TEST(PipePuzzle, TheEndPiecesOfTheSmallestFieldStandClearOfTheMachines) {
-    support::Game game({.scene = "PipePuzzle"});
-    game.RunFor(1);
-    ASSERT_EQ(FindComponent<TubePuzzleController>()->profile.width, 3);
-    std::vector<Rect> ends;
-    for (const auto& piece : Find("Tubes")->Subtree()) {
-        if (piece->name.starts_with("PipeEnd")) ends.push_back(piece->Get<Sprite>()->WorldBounds().XY());
-    }
-    ASSERT_EQ(ends.size(), 2);
-    for (const char* machine : {"pump_left", "pump_right"}) {
-        const Rect body = Find(machine)->Get<Sprite>()->WorldBounds().XY();
-        for (const Rect& end : ends) EXPECT_FALSE(end.Overlaps(body)) << machine;
+// Every level with a field, from the narrowest to the widest, at 4:3, 16:9 and 20:9.
+TEST(PipePuzzle, TheEndPiecesOfEveryFieldStandClearOfTheMachinesAndTheMachinesInView) {
+    for (const int width : {1440, 1920, 2400}) {
+        support::Game game({.width = width, .height = 1080});
+        MapController::LoadLevelsToBuffer(LevelButton::ChildrenOf(LoadTemplate("Space/Levels")));
+        for (const LevelRecord& level : MapController::BufferedLevels()) {
+            if (level.gameType != LevelButton::GameTypes::Tubes) continue;
+            SCOPED_TRACE(std::to_string(width) + " wide, level " + std::to_string(level.levelNumber));
+            level.Choose();
+            Stage::Load("PipePuzzle");
+            ASSERT_TRUE(game.RunUntilScene("PipePuzzle", 5));
+            game.RunFor(1);
+            std::vector<Rect> ends;
+            for (const auto& piece : Find("Tubes")->Subtree()) {
+                if (piece->name.starts_with("PipeEnd") || piece->name.starts_with("CableEnd")) {
+                    ends.push_back(piece->Get<Sprite>()->WorldBounds().XY());
+                }
+            }
+            ASSERT_EQ(ends.size(), 2);
+            const bool petrol = level.tubeType == LevelButton::TubeTypes::Petrol;
+            for (const char* machine :
+                 petrol ? std::array{"pump_left", "pump_right"} : std::array{"dynamo_left", "dynamo_right"}) {
+                const Rect body = Find(machine)->Get<Sprite>()->WorldBounds().XY();
+                for (const Rect& end : ends) EXPECT_FALSE(end.Overlaps(body)) << machine;
+                EXPECT_TRUE(IsOnScreen(ScreenPointOf(Vec3(body.min, 0))) &&
+                            IsOnScreen(ScreenPointOf(Vec3(body.max, 0))))
+                    << machine;
+            }
+            Stage::Load("Blank");
+            ASSERT_TRUE(game.RunUntilScene("Blank", 5));
+        }
     }
 }
 
