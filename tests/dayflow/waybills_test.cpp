@@ -50,10 +50,11 @@ TEST(Waybills, StayOnScreenAndClearOfTheCornerButtonsAtEveryAspect) {
             const Rect sheet{ScreenPointOf(world.min), ScreenPointOf(world.max)};
             const Rect screen{{}, Screen::Size()};
             EXPECT_TRUE(screen.Contains(sheet.min) && screen.Contains(sheet.max));
-            for (const char* corner : {"Return", "Skip"}) {
+            std::vector<const char*> corners{"Return"};
+            if (std::string_view(scene) == "SignTheWaybill") corners.push_back("Skip");
+            for (const char* corner : corners) {
                 const auto button = Find(corner);
-                if (!button) continue;
-                EXPECT_TRUE(button->IsActive()) << corner;
+                ASSERT_TRUE(button && button->IsActive()) << corner;
                 EXPECT_FALSE(sheet.Overlaps(button->Get<Element>()->ScreenRect())) << corner;
             }
         }
