@@ -1,5 +1,8 @@
 #include "counter/scanner/scaner_controller.h"
 #include "engine/physics/physics.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/element.h"
 #include "playtest/child/child.h"
 #include "support/game.h"
 
@@ -7,7 +10,10 @@ namespace {
 
 /// The scanner, in which a test says what the first box holds before it sends it.
 struct Scanner : support::Game {
-    explicit Scanner(int age) : Game({.scene = "Scanner", .age = age}), isYoungest(age == 2) { AwaitDecision(); }
+    explicit Scanner(int age, int width = 1280, int height = 720)
+        : Game({.scene = "Scanner", .age = age, .width = width, .height = height}), isYoungest(age == 2) {
+        AwaitDecision();
+    }
 
     void AwaitDecision() {
         ASSERT_TRUE(RunUntil([&] { return controller->game2plus; }, 60));
@@ -25,14 +31,20 @@ struct Scanner : support::Game {
         boxes[2]->restrictedItem = withSword ? Items::Sword : Items::Glasses;
         Send(boxes[2]);
         ASSERT_TRUE(RunUntil([&] { return controller->scanerHandleMove; }, 60));
-        for (const float y : {0.6f, 0.0f, -0.6f, -1.2f}) {
+        // Four strokes across the screen, one through the middle of each quarter of its height.
+        screen = Find("CloseScreen")->Get<Sprite>()->WorldBounds();
+        for (int row = 0; row < 4; ++row) {
+            const float y = screen.max.y - (row + 0.5f) * screen.Size().y / 4;
             EXPECT_TRUE(controller->scanerHandleMove) << "clean before the row at " << y;
-            Play(playtest::Drag(playtest::ScreenPointOf(Vec3(-6, y)), playtest::ScreenPointOf(Vec3(-3, y))));
+            Play(playtest::Drag(playtest::ScreenPointOf(Vec3(screen.min.x, y)),
+                                playtest::ScreenPointOf(Vec3(screen.max.x, y))));
         }
         AwaitDecision();
     }
 
     bool isYoungest;
+    /// The close view's screen, which goes dark once the pictures are laid out.
+    Bounds screen;
     Ref<ScanerController> controller = *ScanerController::instance;
     std::vector<Ref<Box>>& boxes = (*BoxSpawn::instance)->spawnedBoxes;
 };
@@ -91,6 +103,25 @@ TEST_P(ScannerAtAge, TheHintedIconAnswersATapOnlyForTheYoungest) {
     game.Play(playtest::Tap(Find("SwordIcon")));
     EXPECT_EQ(game.controller->game2plus, !game.isYoungest);
     EXPECT_EQ(game.controller->dragItemState == DragItemState::item, game.isYoungest);
+}
+
+TEST(Scanner, TheRestrictedPanelStaysOnScreenAndClearOfTheMonitorAtEveryAspect) {
+    // The monitor's frame stands this far above its screen, and the panel keeps a little more clear of it.
+    constexpr float FrameAboveScreen = 0.37f;
+    constexpr float Room = 0.1f;
+    for (const int width : {1440, 1920, 2400}) {
+        SCOPED_TRACE(std::to_string(width) + " wide");
+        Scanner game(5, width, 1080);
+        game.OpenCloseView(true);
+        game.RunFor(1);
+        const Bounds panel = Find("RestrictedPanel")->ChildAt("Board")->Get<Sprite>()->WorldBounds();
+        EXPECT_GT(panel.min.y - game.screen.max.y, FrameAboveScreen + Room);
+
+        const Rect onScreen{playtest::ScreenPointOf(panel.min), playtest::ScreenPointOf(panel.max)};
+        const Rect whole{{}, Screen::Size()};
+        EXPECT_TRUE(whole.Contains(onScreen.min) && whole.Contains(onScreen.max));
+        EXPECT_FALSE(onScreen.Overlaps(Find("Return")->Get<Element>()->ScreenRect()));
+    }
 }
 
 TEST(Scanner, AConveyorPassesItsQueuedPointsAndLetsGoAtTheLast) {

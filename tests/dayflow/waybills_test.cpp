@@ -1,7 +1,10 @@
 #include "dayflow/waybills/signing.h"
 #include "dayflow/waybills/stamping.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/element.h"
+#include "extenders/objects.h"
 #include "playtest/child/shelves.h"
 #include "services/tutorial/finger.h"
 #include "support/game.h"
@@ -33,6 +36,27 @@ TEST(Waybills, PlayAsScenesOfTheirOwn) {
             support::Game game({.scene = scene, .age = age});
             game.AddPlayer(Child());
             EXPECT_TRUE(game.RunUntil([&] { return game.TasksEnded() == 1; }, 15)) << scene << " at " << age;
+        }
+    }
+}
+
+TEST(Waybills, StayOnScreenAndClearOfTheCornerButtonsAtEveryAspect) {
+    for (const char* scene : {"SignTheWaybill", "StampTheWaybill"}) {
+        for (const int width : {1440, 1920, 2400}) {
+            SCOPED_TRACE(std::string(scene) + " " + std::to_string(width) + " wide");
+            support::Game game({.scene = scene, .age = 5, .width = width, .height = 1080});
+            game.RunFor(1.5);
+            const Bounds world = Torvane::Extenders::GetBounds(Find("Waybill"));
+            const Rect sheet{ScreenPointOf(world.min), ScreenPointOf(world.max)};
+            const Rect screen{{}, Screen::Size()};
+            EXPECT_TRUE(screen.Contains(sheet.min) && screen.Contains(sheet.max));
+            std::vector<const char*> corners{"Return"};
+            if (std::string_view(scene) == "SignTheWaybill") corners.push_back("Skip");
+            for (const char* corner : corners) {
+                const auto button = Find(corner);
+                ASSERT_TRUE(button && button->IsActive()) << corner;
+                EXPECT_FALSE(sheet.Overlaps(button->Get<Element>()->ScreenRect())) << corner;
+            }
         }
     }
 }

@@ -2,6 +2,9 @@
 
 #include "engine/application.h"
 #include "engine/physics/collider.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/element.h"
 #include "engine/ui/world_text.h"
 #include "playtest/child/child.h"
 #include "services/scenes/scene_loader_base.h"
@@ -67,6 +70,45 @@ TEST(PlanetMap, ATapOpensAndClosesAnUnlockedLevelButADragOnlyScrolls) {
     EXPECT_FALSE(popUp->isShown);
 }
 
+// Opens every level in view, from the map's bottom, middle and top, at 4:3, 16:9 and 20:9.
+TEST(PlanetMap, APopUpStaysOnScreenAndClearOfEveryOtherPlanet) {
+    const auto screenBox = [](Ref<SceneObject> part) {
+        const Bounds world = part->Get<Sprite>()->WorldBounds();
+        return Rect{ScreenPointOf(world.min), ScreenPointOf(world.max)};
+    };
+    for (const int width : {1440, 1920, 2400}) {
+        for (const char* complete : {"1", "7", "14"}) {
+            SCOPED_TRACE(std::to_string(width) + " wide, " + complete + " complete");
+            support::Game game(
+                {.scene = "PlanetMap", .stored = {{"CompleteLevel", complete}}, .width = width, .height = 1080});
+            game.RunFor(1);
+            const Rect screen{{}, Screen::Size()};
+            const auto popUp = FindComponent<PopUpTaskMenu>();
+            const auto& levels = FindComponent<MapController>()->LevelsList;
+            int opened = 0;
+            for (const auto& level : levels) {
+                if (!level->isUnlocked || !IsInSight(level, 0.1f)) continue;
+                game.Play(Tap(level->Owner()));
+                game.RunFor(0.5);
+                ASSERT_TRUE(popUp->isShown && popUp->currButton == level) << level->Owner().name;
+                ++opened;
+                const Rect card = Find("Card")->Get<Element>()->ScreenRect();
+                EXPECT_TRUE(screen.Contains(card.min) && screen.Contains(card.max)) << level->Owner().name;
+                for (const auto& other : levels) {
+                    if (other == level) continue;
+                    for (const char* name : {"image", "badge", "lock"}) {
+                        const auto part = other->Owner().ChildAt(name);
+                        if (!part->IsActive()) continue;
+                        EXPECT_FALSE(card.Overlaps(screenBox(part)))
+                            << level->Owner().name << " covers the " << name << " of " << other->Owner().name;
+                    }
+                }
+            }
+            EXPECT_GE(opened, 2);
+        }
+    }
+}
+
 TEST(PlanetMap, GoingHomeLeavesNoLevelForTheRocketToLandIn) {
     support::Game game({.scene = "PlanetMap"});
     game.RunFor(2);
@@ -93,18 +135,55 @@ TEST(PipePuzzle, ALevelIsWonOnceAndItsDelayedCallsEndWithTheScene) {
     EXPECT_THAT(game.Traced("sound"), testing::Not(testing::Contains("Win")));
 }
 
-TEST(PipePuzzle, TheEndPiecesOfTheSmallestFieldStandClearOfTheMachines) {
-    support::Game game({.scene = "PipePuzzle"});
-    game.RunFor(1);
-    ASSERT_EQ(FindComponent<TubePuzzleController>()->profile.width, 3);
-    std::vector<Rect> ends;
-    for (const auto& piece : Find("Tubes")->Subtree()) {
-        if (piece->name.starts_with("PipeEnd")) ends.push_back(piece->Get<Sprite>()->WorldBounds().XY());
+// Every level with a field, from the narrowest to the widest, at 4:3, 16:9 and 20:9.
+TEST(PipePuzzle, TheEndPiecesOfEveryFieldStandClearOfTheMachinesAndTheMachinesInView) {
+    for (const int width : {1440, 1920, 2400}) {
+        support::Game game({.width = width, .height = 1080});
+        MapController::LoadLevelsToBuffer(LevelButton::ChildrenOf(LoadTemplate("Space/Levels")));
+        for (const LevelRecord& level : MapController::BufferedLevels()) {
+            if (level.gameType != LevelButton::GameTypes::Tubes) continue;
+            SCOPED_TRACE(std::to_string(width) + " wide, level " + std::to_string(level.levelNumber));
+            level.Choose();
+            Stage::Load("PipePuzzle");
+            ASSERT_TRUE(game.RunUntilScene("PipePuzzle", 5));
+            game.RunFor(1);
+            std::vector<Rect> ends;
+            for (const auto& piece : Find("Tubes")->Subtree()) {
+                if (piece->name.starts_with("PipeEnd") || piece->name.starts_with("CableEnd")) {
+                    ends.push_back(piece->Get<Sprite>()->WorldBounds().XY());
+                }
+            }
+            ASSERT_EQ(ends.size(), 2);
+            const bool petrol = level.tubeType == LevelButton::TubeTypes::Petrol;
+            for (const char* machine :
+                 petrol ? std::array{"pump_left", "pump_right"} : std::array{"dynamo_left", "dynamo_right"}) {
+                const Rect body = Find(machine)->Get<Sprite>()->WorldBounds().XY();
+                for (const Rect& end : ends) EXPECT_FALSE(end.Overlaps(body)) << machine;
+                EXPECT_TRUE(IsOnScreen(ScreenPointOf(Vec3(body.min, 0))) &&
+                            IsOnScreen(ScreenPointOf(Vec3(body.max, 0))))
+                    << machine;
+            }
+            Stage::Load("Blank");
+            ASSERT_TRUE(game.RunUntilScene("Blank", 5));
+        }
     }
-    ASSERT_EQ(ends.size(), 2);
-    for (const char* machine : {"pump_left", "pump_right"}) {
-        const Rect body = Find(machine)->Get<Sprite>()->WorldBounds().XY();
-        for (const Rect& end : ends) EXPECT_FALSE(end.Overlaps(body)) << machine;
+}
+
+TEST(Jigsaw, TheBoardAndTheTrayKeepClearOfTheSidesAndTheCornerButton) {
+    for (const int width : {1440, 1920, 2400}) {
+        SCOPED_TRACE(std::to_string(width) + " wide");
+        support::Game game({.scene = "Jigsaw", .width = width, .height = 1080});
+        game.RunFor(0.5);
+        const Rect button = Find("MenuButton")->Get<Element>()->ScreenRect();
+        const float room = 0.05f * Screen::Size().y;
+        for (const char* name : {"board", "tray"}) {
+            const Bounds world = Find(name)->Get<Sprite>()->WorldBounds();
+            const Rect part{ScreenPointOf(world.min), ScreenPointOf(world.max)};
+            EXPECT_TRUE(IsOnScreen(part.min) && IsOnScreen(part.max)) << name;
+            EXPECT_GE(part.min.x, room) << name;
+            EXPECT_LE(part.max.x, Screen::Size().x - room) << name;
+            EXPECT_FALSE(part.Overlaps(button)) << name;
+        }
     }
 }
 
