@@ -86,3 +86,14 @@ class MixTest(unittest.TestCase):
         self.assertEqual((talk["clicks"], talk["full_scale"], talk["longest_silence"]), (0, 0, 0))
         self.assertEqual((spike["clicks"], spike["full_scale"], spike["longest_silence"]), (1, 2, 0.8))
         self.assertEqual((spike["visits"], spike["seconds"], spike["peak_db"]), (1, 2.0, 0))
+
+    def test_a_line_that_opens_its_scene_is_judged_against_that_scenes_sound(self):
+        time = np.arange(5 * mix.RATE) / mix.RATE
+        bed = np.where(time < 2, 0.05, 0.01) * np.sin(2 * np.pi * 220 * time)
+        speaking = (time >= 2) & (time < 3)
+        voice = 0.1 * np.sin(2 * np.pi * 1000 * time) * speaking * np.clip(np.minimum(time - 2, 3 - time) / 0.005, 0, 1)
+        samples = np.repeat((bed + voice)[:, None], 2, axis=1)
+        lines = trace([(0, "InitScene"), (0.05, "Map"), (2, "Talk")], [(2.0, "line", "English")])
+        scenes, starts = mix.read_trace(lines, lambda _name, _folder: 1.0)
+        rows = mix.measure(samples, scenes[1:], starts)
+        self.assertAlmostEqual(rows["Talk"]["voice_over_rest_db"][0], 20, delta=1)
