@@ -5,8 +5,8 @@ import unittest
 
 import numpy as np
 
-from studio import audio, checks, effects, mix, recogniser, synth
-from studio.clip import EFFECT, Clip
+from studio import audio, checks, effects, mix, music, recogniser, synth
+from studio.clip import EFFECT, LONE_MUSIC, Clip
 
 
 def faults(samples, loops=False):
@@ -44,6 +44,27 @@ class StudioTest(unittest.TestCase):
         take = synth.at(0.5, 0.01 * synth.tone(1, 440))
         take[audio.frames(1)] = 0.2
         self.assertEqual(faults(mastered(take)), [])
+
+    def test_a_lone_tune_is_evened_and_darkened_and_still_loops_cleanly(self):
+        # A 441 Hz hum that swells for the first half of each second, with a knock in each swell: a loop of two seconds.
+        time = np.arange(audio.frames(2)) / audio.RATE
+        swell = np.where(time % 1 < 0.5, 1, 0.1) * synth.tone(2, 441)
+        knocks = synth.mix(*(synth.at(0.2 + n, synth.knock(900, seed=n)) for n in range(2)))
+        # Turned to begin at the crest of the hum, where a filter that did not carry on round the seam would break it.
+        loop = np.roll(np.repeat(0.5 * synth.mix(swell, 0.5 * knocks)[:, None], 2, axis=1), -25, axis=0)
+        treated = music.evened(music.darkened(loop))
+        clip = Clip("tune", LONE_MUSIC, render=None, recipe="", description="", loops=True, seconds=(1, 3))
+        mastered = audio.master(treated, LONE_MUSIC.loudness, loops=True)
+        self.assertEqual(list(checks.faults(clip, checks.measure(mastered))), [])
+
+        def level(samples, start, end):
+            return 10 * np.log10((audio.columns(samples)[audio.frames(start):audio.frames(end)] ** 2).mean())
+
+        # Away from the knocks and the edges of the swell, the swell comes halfway down to the mean, and the rest stays.
+        swell_over_mean = level(loop, 0.3, 0.45) - level(loop, 0, 2)
+        self.assertAlmostEqual(level(treated, 0.3, 0.45) - level(loop, 0.3, 0.45), -swell_over_mean / 2, delta=0.3)
+        self.assertAlmostEqual(level(treated, 0.6, 0.95) - level(loop, 0.6, 0.95), 0, delta=0.3)
+        self.assertLess(checks.measure(treated).shrill_share, checks.measure(loop).shrill_share / 2)
 
     def test_words_count_only_once_and_in_order(self):
         for heard, expected in [("tap the big box", 4), ("uh tap a big box", 3), ("box big the tap", 1),
@@ -86,3 +107,14 @@ class MixTest(unittest.TestCase):
         self.assertEqual((talk["clicks"], talk["full_scale"], talk["longest_silence"]), (0, 0, 0))
         self.assertEqual((spike["clicks"], spike["full_scale"], spike["longest_silence"]), (1, 2, 0.8))
         self.assertEqual((spike["visits"], spike["seconds"], spike["peak_db"]), (1, 2.0, 0))
+
+    def test_a_line_that_opens_its_scene_is_judged_against_that_scenes_sound(self):
+        time = np.arange(5 * mix.RATE) / mix.RATE
+        bed = np.where(time < 2, 0.05, 0.01) * np.sin(2 * np.pi * 220 * time)
+        speaking = (time >= 2) & (time < 3)
+        voice = 0.1 * np.sin(2 * np.pi * 1000 * time) * speaking * np.clip(np.minimum(time - 2, 3 - time) / 0.005, 0, 1)
+        samples = np.repeat((bed + voice)[:, None], 2, axis=1)
+        lines = trace([(0, "InitScene"), (0.05, "Map"), (2, "Talk")], [(2.0, "line", "English")])
+        scenes, starts = mix.read_trace(lines, lambda _name, _folder: 1.0)
+        rows = mix.measure(samples, scenes[1:], starts)
+        self.assertAlmostEqual(rows["Talk"]["voice_over_rest_db"][0], 20, delta=1)

@@ -31,7 +31,8 @@ def rooster():
                                      0.03, seconds / 3)) for start, seconds, pitch in syllables)), 0.8, 0.3)
 
 
-@effect("zvuki-prirody-zvuk-sverchka 2", TICK, loops=True, seconds=(3, 8))
+# All that the night between two tasks holds, so levelled as an effect and not as a quiet tick.
+@effect("zvuki-prirody-zvuk-sverchka 2", loops=True, seconds=(3, 8))
 def crickets():
     """crickets at night"""
 

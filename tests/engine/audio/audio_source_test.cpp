@@ -158,17 +158,46 @@ TEST_F(AudioTest, DecodedAndStreamedClipsSeekLoopAndEnd) {
     }
 }
 
-TEST_F(AudioTest, AStreamRisesFromSilenceWhereItsClipBeginsAtFullSwing) {
-    Play("swinging");
-    const Heard heard = Listen(0.1f);
+/// The peak of what is heard between two times after the sound begins.
+auto PeakAfterOnset(Heard heard) {
     const auto onset = std::ranges::find_if(heard.samples, [](float s) { return std::abs(s) > 1e-6f; });
-    const auto peak = [&](float from, float to) {
-        const auto at = [&](float seconds) { return onset + std::lround(seconds * LoopbackDevice::SampleRate); };
+    const auto start = std::distance(heard.samples.begin(), onset);
+    EXPECT_GT(std::ssize(heard.samples) - start, 0.03f * LoopbackDevice::SampleRate) << "it never started";
+    return [=](float from, float to) {
+        const auto at = [&](float seconds) {
+            const long frame = start + std::lround(seconds * LoopbackDevice::SampleRate);
+            return heard.samples.begin() + std::min<long>(frame, std::ssize(heard.samples));
+        };
         return Heard{{at(from), at(to)}}.Peak();
     };
-    ASSERT_GT(std::distance(onset, heard.samples.end()), 0.03f * LoopbackDevice::SampleRate) << "it never started";
+}
+
+TEST_F(AudioTest, AStreamRisesFromSilenceWhereItsClipBeginsAtFullSwing) {
+    Play("swinging");
+    const auto peak = PeakAfterOnset(Listen(0.1f));
     EXPECT_LT(peak(0, 0.0005f), 0.05f);
     EXPECT_GT(peak(0.01f, 0.02f), 0.2f);
+}
+
+/// Changing a playing source's loop or position, or the device, starts its clip again where it was. The device fades
+/// in a decoded clip that starts past its first frame; a stream rises by itself.
+TEST_F(AudioTest, AClipHeardFromItsMiddleRisesFromSilence) {
+    // At the crest of a 400 Hz swing.
+    constexpr float Crest = 120.25f / 400;
+    for (const char* name : {"short", "streamed"}) {
+        for (const bool loop : {false, true}) {
+            SCOPED_TRACE(testing::Message() << name << (loop ? ", looped" : ""));
+            source->loop = loop;
+            source->SetClip(AudioClip::Load(std::string("Sounds/") + name));
+            source->SetPosition(Crest);
+            source->Play();
+            const auto peak = PeakAfterOnset(Listen(0.1f));
+            EXPECT_LT(peak(0, 0.0005f), 0.05f);
+            EXPECT_GT(peak(0.03f, 0.04f), 0.2f);
+            source->Stop();
+            Listen(0.3f);
+        }
+    }
 }
 
 TEST_F(AudioTest, APositionInSamplesIsKeptWithinTheClipAndHeardFromThere) {

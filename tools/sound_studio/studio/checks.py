@@ -5,7 +5,7 @@ from dataclasses import dataclass
 import numpy as np
 
 from . import audio
-from .clip import MUSIC
+from .clip import TUNES
 
 LOUDNESS_TOLERANCE = 1.0  # dB either way, so a group spans 2 dB at most
 HIGHEST_PEAK = 0.98
@@ -76,7 +76,7 @@ def faults(clip, found):
         yield f"seam clicks, {found.seam:.1f} times sharper than the sound around it"
     # Any other clip fades in when it is trimmed. A tune must begin on its first beat, so only a steady loop can
     # be turned to begin quietly; the game lets a tune, which it streams, rise in from silence.
-    if clip.loops and clip.group is not MUSIC and found.onset > LARGEST_ONSET:
+    if clip.loops and clip.group not in TUNES and found.onset > LARGEST_ONSET:
         yield f"start clicks, {found.onset:.1f} times the steps that follow it"
     if not clip.loops and (found.lead > LONGEST_LEAD or found.tail > LONGEST_TAIL):
         yield f"silence of {found.lead:.2f} s before it and {found.tail:.2f} s after it"

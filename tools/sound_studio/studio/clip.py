@@ -23,7 +23,11 @@ class Group:
 
 
 VOICE = Group("voice", -18, 3)
-MUSIC = Group("music", -17, 4)
+MUSIC = Group("music", -17, 4)  # under voices, which must stand well over it
+# The game plays every tune at the same low volume, so a tune that nothing speaks over is made louder, to sound as
+# loud as the scenes that speak.
+LONE_MUSIC = Group("lone music", -10, 4)
+TUNES = (MUSIC, LONE_MUSIC)
 EFFECT = Group("effect", -21, 5)
 BACKGROUND = Group("background", -24, 8)
 TICK = Group("tick", -27, 5)

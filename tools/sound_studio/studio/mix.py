@@ -16,6 +16,7 @@ from .clip import RESOURCES
 RATE = 48000  # the playtest's loopback device
 QUIET_DB = -60  # a tenth of a second below this is silence
 CLICK_DB = -50  # the least burst above 12 kHz that counts as a click
+LEAST_STEADY_SECONDS = 0.3  # of a scene before a voice line, to judge the line against
 REPEATS, REPEAT_SECONDS = 5, 10  # more starts of one clip than this, within this time, are too many
 LANGUAGES = ("English", "Russian")
 
@@ -105,16 +106,23 @@ def longest_silence(samples):
     return longest / 10
 
 
-def voice_over_the_rest(weighted, line, starts):
-    """How far a voice line stands over what sounded steadily in the second before it, in dB; None over silence, or
-    where another line was still speaking then."""
+def voice_over_the_rest(weighted, line, starts, scene):
+    """How far a voice line stands over what sounded steadily beside it in its own scene, (start, end): in the second
+    before it, or after it where the line opens the scene. In dB; None over silence, or where another line spoke then.
+    """
+    start, end = scene
     if any(other.is_voice and other.seconds < line.seconds < other.end + 1 for other in starts if other != line):
         return None
-    before = power(weighted, line.seconds - 1, line.seconds - 0.02, typical=True)
-    during = power(weighted, line.seconds + 0.05, line.end)
-    if before is None or during is None or before < 1e-9:
+    if line.seconds - start >= LEAST_STEADY_SECONDS:
+        rest = power(weighted, max(line.seconds - 1, start), line.seconds - 0.02, typical=True)
+    elif any(other.is_voice and line.seconds <= other.seconds < line.end + 1 for other in starts if other != line):
         return None
-    return 10 * np.log10(max(during / before - 1, 1e-6))
+    else:
+        rest = power(weighted, line.end + 0.02, min(line.end + 1, end), typical=True)
+    during = power(weighted, line.seconds + 0.05, line.end)
+    if rest is None or during is None or rest < 1e-9:
+        return None
+    return 10 * np.log10(max(during / rest - 1, 1e-6))
 
 
 def most_repeated(starts):
@@ -136,6 +144,10 @@ def voices_over_voices(lines):
     return sum(1 for index, line in enumerate(lines) if any(other.end > line.seconds + 0.05 for other in lines[:index]))
 
 
+def visit_of(start, spans):
+    return next(span for span in spans if span[0] <= start.seconds < span[1])
+
+
 def measure(samples, scenes, starts):
     """One row for each scene, with all its visits together."""
     weighted = ear_weighted(samples)
@@ -150,7 +162,8 @@ def measure(samples, scenes, starts):
         cut = np.concatenate([samples[round(a * RATE):round(b * RATE)] for a, b in spans])
         weighted_cut = np.concatenate([weighted[round(a * RATE):round(b * RATE)] for a, b in spans])
         lines = [start for start in inside if start.is_voice]
-        standing = [value for line in lines if (value := voice_over_the_rest(weighted, line, starts)) is not None]
+        standing = [value for line in lines
+                    if (value := voice_over_the_rest(weighted, line, starts, visit_of(line, spans))) is not None]
         rows[name] = {
             "visits": len(spans),
             "seconds": round(sum(b - a for a, b in spans), 1),

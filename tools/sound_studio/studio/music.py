@@ -8,14 +8,19 @@ from functools import partial
 
 import mido
 import numpy as np
+from scipy import ndimage, signal
 
 from . import audio, synth
-from .clip import MUSIC, SHARED_FOLDER, SOURCES, Clip, code_of
+from .clip import LONE_MUSIC, MUSIC, SHARED_FOLDER, SOURCES, Clip, code_of
 
 SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 RING_SECONDS = 4
 LOWEST_BASS_NOTE = 41  # F2: still there on a tablet's speaker
 LOWEST_CHORD_NOTE = 55  # G3
+ALONE = re.compile(r"^% level: alone$", re.MULTILINE)  # marks a tune that nothing speaks over
+EVENING_RATIO = 2
+EVENING_SECONDS = 0.05
+DARKENING_PITCH = 7000
 
 
 @dataclass(frozen=True)
@@ -103,7 +108,25 @@ def play(midi, scratch):
     return audio.read(scratch / "part.wav").mean(axis=1)
 
 
-def render(path, scratch):
+def evened(loop):
+    """Halves how far the loop's loud moments rise over its mean power, so that a tune raised far leaves the limiter
+    little to do. The gain carries on round the seam."""
+    width = audio.frames(EVENING_SECONDS)
+    power = ndimage.uniform_filter1d((loop**2).mean(axis=1), width, mode="wrap")
+    over = np.maximum(10 * np.log10(power / power.mean() + 1e-12), 0)
+    cut = ndimage.uniform_filter1d(over * (1 - 1 / EVENING_RATIO), width, mode="wrap")
+    return loop * audio.gain(-cut)[:, None]
+
+
+def darkened(loop):
+    """Filters the whole loop as each part was filtered, so that its sharpest hits stay soft when it is raised far.
+    The filter is fed the loop's end first, so that the seam stays whole."""
+    reach = min(audio.frames(RING_SECONDS), len(loop))
+    lowpass = signal.butter(2, DARKENING_PITCH, "lowpass", fs=audio.RATE, output="sos")
+    return signal.sosfilt(lowpass, np.concatenate([loop[-reach:], loop]), axis=0)[reach:]
+
+
+def render(path, alone, scratch):
     score = Score(path, scratch)
     length = audio.frames(score.seconds)
     loop = np.zeros((length, 2))
@@ -114,7 +137,7 @@ def render(path, scratch):
             for side, share in enumerate((1 - part.pan, 1 + part.pan)):
                 wet = synth.room(dry, 1.4, 0.08 if part is BASS else 0.3, seed=side)
                 loop[:, side] += math.sqrt(share) * audio.wrap(wet, length)
-    return loop
+    return evened(darkened(loop)) if alone else loop
 
 
 def clips():
@@ -122,10 +145,11 @@ def clips():
     for path in sorted((SOURCES / "tunes").glob("*.abc")):
         text = path.read_text("utf-8")
         fields = dict(re.findall(r"^([TNF]):\s*(.+)$", text, re.MULTILINE))
+        alone = bool(ALONE.search(text))
         yield Clip(
             resource=f"{SHARED_FOLDER}/{fields['F']}",
-            group=MUSIC,
-            render=partial(render, path),
+            group=LONE_MUSIC if alone else MUSIC,
+            render=partial(render, path, alone),
             recipe=text + code,
             description=f"\"{fields['T']}\": {fields['N']}",
             loops=True,
