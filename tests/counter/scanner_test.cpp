@@ -124,6 +124,22 @@ TEST(Scanner, TheRestrictedPanelStaysOnScreenAndClearOfTheMonitorAtEveryAspect) 
     }
 }
 
+// In the opening view the poster of restricted things hangs on the wall beside the map button.
+TEST(Scanner, TheWallPosterKeepsRoomFromTheMapButtonAtEveryAspect) {
+    const auto screenBox = [](Ref<SceneObject> part) {
+        const Bounds world = part->Get<Sprite>()->WorldBounds();
+        return Rect{playtest::ScreenPointOf(world.min), playtest::ScreenPointOf(world.max)};
+    };
+    for (const int width : {1440, 1920, 2400}) {
+        SCOPED_TRACE(std::to_string(width) + " wide");
+        Scanner game(5, width, 1080);
+        const float room = 0.05f * Screen::Size().y;
+        const Rect poster = screenBox(Find("poster"));
+        const Rect button = Find("Return")->Get<Element>()->ScreenRect();
+        EXPECT_FALSE(poster.Overlaps({button.min - Vec2(room, room), button.max + Vec2(room, room)}));
+    }
+}
+
 TEST(Scanner, AConveyorPassesItsQueuedPointsAndLetsGoAtTheLast) {
     support::Game game;
     game.Build(R"(

@@ -7,7 +7,9 @@
 #include "dayflow/map/day_plan.h"
 #include "dayflow/map/flight_map_item.h"
 #include "dayflow/map/game_map_scene.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/controls.h"
+#include "engine/ui/element.h"
 #include "framework/root/game_manager.h"
 #include "framework/state/game_settings.h"
 #include "playtest/child/child.h"
@@ -272,6 +274,42 @@ TEST(MainMenu, MarksTheChosenAgeAndLeadsThroughTheMapIntoATask) {
     ASSERT_TRUE(game.RunUntilScene("GameMap", 3));
     // Sooner than the map would start it by itself.
     EXPECT_TRUE(game.RunUntilScene("FindParcelsType1", 5));
+}
+
+// The camera closes in on Tavi a second after the menu opens, so everything in the sky drifts out past the corners.
+// The sun and the balloon answer a touch, so neither may pass under the title or the settings button on its way;
+// a cloud may pass behind the title, but never under a button.
+TEST(MainMenu, TheSkyKeepsClearOfTheTitleAndTheSettingsButtonAsTheCameraClosesIn) {
+    // The toys are named for their template, so each is found by its picture.
+    const auto screenBox = [](std::string_view group) {
+        for (const auto& part : Find("Garden")->Children()) {
+            const auto sprite = part->Get<Sprite>();
+            if (!sprite || sprite->picture->group != group) continue;
+            const Bounds world = sprite->WorldBounds();
+            return Rect{playtest::ScreenPointOf(world.min), playtest::ScreenPointOf(world.max)};
+        }
+        ADD_FAILURE() << "no " << group;
+        return Rect{};
+    };
+    for (const int width : {1440, 1920, 2400}) {
+        SCOPED_TRACE(std::to_string(width) + " wide");
+        Game game({.scene = "MainMenu", .width = width, .height = 1080});
+        ASSERT_TRUE(game.RunUntilScene("MainMenu", 2));
+        const Rect title = Find("Buttons/Title")->Get<Element>()->ScreenRect();
+        const Rect settings = Find("Buttons/Settings")->Get<Element>()->ScreenRect();
+        for (double time = 0; time < 5; time += 0.1) {
+            SCOPED_TRACE(std::to_string(time) + " s");
+            for (const char* toy : {"menu_sun", "balloon"}) {
+                EXPECT_FALSE(screenBox(toy).Overlaps(title)) << toy;
+                EXPECT_FALSE(screenBox(toy).Overlaps(settings)) << toy;
+            }
+            for (const char* cloud :
+                 {"menu_cloud_1", "menu_cloud_2", "menu_cloud_3", "menu_cloud_4", "menu_cloud_5", "menu_cloud_6"}) {
+                EXPECT_FALSE(screenBox(cloud).Overlaps(settings)) << cloud;
+            }
+            game.RunFor(0.1);
+        }
+    }
 }
 
 TEST(ScreenDarker, StaysBlackAfterAFadeAndLeavesNothingAfterARise) {

@@ -52,10 +52,13 @@ TEST(Waybills, StayOnScreenAndClearOfTheCornerButtonsAtEveryAspect) {
             EXPECT_TRUE(screen.Contains(sheet.min) && screen.Contains(sheet.max));
             std::vector<const char*> corners{"Return"};
             if (std::string_view(scene) == "SignTheWaybill") corners.push_back("Skip");
+            // Not only apart: a finger on the button must not seem to touch the sheet.
+            const Vec2 room(0.05f * Screen::Size().y, 0.05f * Screen::Size().y);
             for (const char* corner : corners) {
                 const auto button = Find(corner);
                 ASSERT_TRUE(button && button->IsActive()) << corner;
-                EXPECT_FALSE(sheet.Overlaps(button->Get<Element>()->ScreenRect())) << corner;
+                const Rect area = button->Get<Element>()->ScreenRect();
+                EXPECT_FALSE(sheet.Overlaps({area.min - room, area.max + room})) << corner;
             }
         }
     }
@@ -69,7 +72,7 @@ TEST(Signing, OnlyStrokesInTheBoxCountAndTheyAddUp) {
     const auto bill = SignTheWaybillController::Open(1);
     game.RunFor(3.5);
     game.Snap("sign_hint");
-    EXPECT_CLOSE(bill->waybill->Position().XY(), Vec2(30, -2), 0.01f);
+    EXPECT_CLOSE(bill->waybill->Position().XY(), Vec2(30, -2 + bill->waybillTargetPosY), 0.01f);
     EXPECT_TRUE(FingerShows());
 
     const Vec2 box = ScreenPointOf(bill->signatureAreaController);
@@ -160,6 +163,9 @@ TEST(Stamping, IgnoresAnEarlyTapAndStampsOnce) {
     const auto prints = bill->stampAreaController->Owner().Children();
     ASSERT_EQ(prints.size(), 1U);
     EXPECT_GT(prints[0]->Get<Sprite>()->order, Find("sheet")->Get<Sprite>()->order);
+    // The sheet is drawn smaller than life; the print shrinks with it, to the size of the tool that made it.
+    EXPECT_CLOSE(prints[0]->WorldScale(), bill->stampTool->WorldScale(), 0.001f);
+    EXPECT_CLOSE(prints[0]->Position(), bill->stampAreaController->Owner().Position(), 0.01f);
     game.RunFor(0.3);
     EXPECT_EQ(Camera::Main()->size, 5);
 }

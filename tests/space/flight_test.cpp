@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/application.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/graphic.h"
 #include "playtest/child/child.h"
 #include "space/flight/flight_controller.h"
@@ -44,6 +45,45 @@ TEST(Flight, LeavingBeforeLiftOffCallsNothingLater) {
     Stage::Load("Blank");
     game.RunFor(10);
     EXPECT_THAT(game.Traced("sound"), testing::Not(testing::Contains("LiftOff")));
+}
+
+// How far a picture stands inside the camera's view at its nearest side; below zero, it is cut off.
+float InsideTheView(const char* name) {
+    const Rect world = Find(name)->Get<Sprite>()->WorldBounds().XY();
+    const Rect view = Camera::Main()->View();
+    return std::min(
+        {world.min.x - view.min.x, view.max.x - world.max.x, world.min.y - view.min.y, view.max.y - world.max.y});
+}
+
+// Tavi walks to the rocket, so the lead-in ends with it whole in view at 4:3, 16:9 and 20:9 alike.
+TEST(FlightCutSceneBefore, EndsWithTheRocketWholeInView) {
+    for (const int width : {1440, 1920, 2400}) {
+        SCOPED_TRACE(std::to_string(width) + " wide");
+        support::Game game({.scene = "FlightCutSceneBefore", .width = width, .height = 1080});
+        ASSERT_TRUE(game.RunUntilScene("FlightCutSceneBefore", 2));
+        std::vector<float> margins;
+        while (Stage::Active()->Name() == "FlightCutSceneBefore" && margins.size() < 400) {
+            margins.push_back(InsideTheView("rocket"));
+            game.RunFor(0.1);
+        }
+        ASSERT_GT(margins.size(), 5U);
+        EXPECT_THAT(std::vector(margins.end() - 5, margins.end()), testing::Each(testing::Ge(0)));
+    }
+}
+
+// The hand-over is played beside the rocket and what it brought, and neither is ever cut off.
+TEST(FlightCutScene, KeepsTheRocketWholeInViewFromTheFirstFrame) {
+    for (const int width : {1440, 1920, 2400}) {
+        SCOPED_TRACE(std::to_string(width) + " wide");
+        support::Game game({.scene = "FlightCutScene", .width = width, .height = 1080});
+        ASSERT_TRUE(game.RunUntilScene("FlightCutScene", 2));
+        for (int step = 0; step < 400 && Stage::Active()->Name() == "FlightCutScene"; ++step) {
+            for (const char* name : {"rocket", "parcel_stack/bottom"}) {
+                ASSERT_GE(InsideTheView(name), 0) << name << " at " << step * 0.1 << " s";
+            }
+            game.RunFor(0.1);
+        }
+    }
 }
 
 TEST(LayerController, DrawsLowerWorkersInFrontAndNestedOnesJustBeforeTheirParent) {

@@ -10,6 +10,7 @@
 #include "services/scenes/scene_loader_base.h"
 #include "space/levels/dot_picture.h"
 #include "space/levels/jigsaw_picture.h"
+#include "space/levels/jigsaw_scene.h"
 #include "space/levels/map_controller.h"
 #include "space/levels/pop_up_task_menu.h"
 #include "space/levels/tube_puzzle_controller.h"
@@ -183,6 +184,42 @@ TEST(Jigsaw, TheBoardAndTheTrayKeepClearOfTheSidesAndTheCornerButton) {
             EXPECT_GE(part.min.x, room) << name;
             EXPECT_LE(part.max.x, Screen::Size().x - room) << name;
             EXPECT_FALSE(part.Overlaps(button)) << name;
+        }
+    }
+}
+
+// Every jigsaw at 4:3, 16:9 and 20:9: the pieces that wait in the tray lie inside it, and the tray stands apart from
+// the board and clear of the top and bottom edges.
+TEST(Jigsaw, EveryJigsawRestsItsPiecesInsideTheTrayWhichStandsApartFromTheBoard) {
+    const auto screenBox = [](Ref<SceneObject> part) {
+        const Bounds world = part->Get<Sprite>()->WorldBounds();
+        return Rect{ScreenPointOf(world.min), ScreenPointOf(world.max)};
+    };
+    for (const int width : {1440, 1920, 2400}) {
+        support::Game game({.scene = "Jigsaw", .width = width, .height = 1080});
+        game.RunFor(0.5);
+        const float room = 0.05f * Screen::Size().y;
+        const Rect board = screenBox(Find("board"));
+        const Rect tray = screenBox(Find("tray"));
+        EXPECT_GE(tray.min.x - board.max.x, room) << width << " wide";
+        EXPECT_GE(tray.min.y, room) << width << " wide";
+        EXPECT_LE(tray.max.y, Screen::Size().y - room) << width << " wide";
+
+        const auto scene = FindComponent<PuzzleSceneController>();
+        for (const char* name : {"Rocket", "Satelite", "MoonWalker", "Antena", "BlueShuttle", "WhiteShuttle",
+                                 "Astronaut", "Teleskop", "NLO", "NLOpink", "Robot"}) {
+            SCOPED_TRACE(std::to_string(width) + " wide, " + name);
+            ::Destroy(scene->currentPuzzle);
+            scene->currentPuzzle = Instantiate(LoadTemplate(std::string("Space/Jigsaws/") + name));
+            game.RunFor(4);
+            int waiting = 0;
+            for (const auto& piece : scene->currentPuzzle->GetInChildren<PuzzleController>()->pieces) {
+                if (!piece->Get<Collider>()->IsEnabled()) continue;
+                ++waiting;
+                const Rect box = screenBox(piece->Owner());
+                EXPECT_TRUE(tray.Contains(box.min) && tray.Contains(box.max)) << piece->Owner().name;
+            }
+            EXPECT_GE(waiting, 2);
         }
     }
 }

@@ -85,9 +85,10 @@ Routine StampTheWaybillController::MakeStamp() {
 }
 
 void StampTheWaybillController::LeavePrint() {
-    const auto print = Instantiate(stampTemplate, stampTool->Position(), Quat());
+    // Made below the stamp area, so that the print takes the size the sheet is drawn at.
+    const auto print = Instantiate(stampTemplate, waybill->ChildAt("StampAreaBorder"));
+    print->SetPosition(stampTool->Position());
     if (stampTool->Get<Sprite>()->order > OverlayOrder) print->Get<Sprite>()->order += OverlayOrder;
-    print->SetParent(waybill->ChildAt("StampAreaBorder"));
 }
 
 Routine StampTheWaybillController::PutAway() {
