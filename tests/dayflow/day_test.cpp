@@ -277,8 +277,8 @@ TEST(MainMenu, MarksTheChosenAgeAndLeadsThroughTheMapIntoATask) {
 }
 
 // The camera closes in on Tavi a second after the menu opens, so everything in the sky drifts out past the corners.
-// The sun and the balloon answer a touch, so neither may pass under the title or the settings button on its way;
-// a cloud may pass behind the title, but never under a button.
+// The sun and the balloon answer a touch, so neither may pass under the title or the settings button on its way, and
+// the far birds keep to the open sky between the two; a cloud may pass behind the title, but never under a button.
 TEST(MainMenu, TheSkyKeepsClearOfTheTitleAndTheSettingsButtonAsTheCameraClosesIn) {
     // The toys are named for their template, so each is found by its picture.
     const auto screenBox = [](std::string_view group) {
@@ -299,7 +299,7 @@ TEST(MainMenu, TheSkyKeepsClearOfTheTitleAndTheSettingsButtonAsTheCameraClosesIn
         const Rect settings = Find("Buttons/Settings")->Get<Element>()->ScreenRect();
         for (double time = 0; time < 5; time += 0.1) {
             SCOPED_TRACE(std::to_string(time) + " s");
-            for (const char* toy : {"menu_sun", "balloon"}) {
+            for (const char* toy : {"menu_sun", "balloon", "far_birds"}) {
                 EXPECT_FALSE(screenBox(toy).Overlaps(title)) << toy;
                 EXPECT_FALSE(screenBox(toy).Overlaps(settings)) << toy;
             }
