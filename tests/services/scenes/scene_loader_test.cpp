@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "ads_devtools/register.h"
+#include "engine/render/drawing.h"
 #include "services/core/coroutine_handler.h"
 #include "services/core/service_fade.h"
 #include "services/platform/ads_interop.h"
@@ -107,6 +108,24 @@ TEST(StartUp, FadesFromTheInitialSceneIntoTheFirstWithoutDelay) {
     EXPECT_GT(ServiceFade::Alpha(), 0.9f);
     EXPECT_TRUE(game.RunUntil([] { return ServiceFade::Alpha() == 0; }, 1));
     EXPECT_LT(game.Seconds(), 0.7);
+}
+
+TEST(StartUp, ShowsOnlyBlackUntilTheFirstSceneFadesIn) {
+    playtest::SessionOptions options{.engine = app::DefaultOptions()};
+    app::SetFirstScene(options.engine, "MainMenu");
+    support::TestSession session(options);
+    session.Start(app::RegisterGame());
+    int frames = 0;
+    for (; Stage::Active()->Name() != "MainMenu" && frames < 60; ++frames) {
+        const Bitmap shown = DrawToBitmap();
+        std::uint8_t brightest = 0;
+        for (std::size_t i = 0; i < shown.rgba.size(); i += 4) {
+            brightest = std::max({brightest, shown.rgba[i], shown.rgba[i + 1], shown.rgba[i + 2]});
+        }
+        EXPECT_EQ(brightest, 0) << "frame " << frames << " of " << Stage::Active()->Name();
+        session.Step();
+    }
+    EXPECT_LT(frames, 60);
 }
 
 TEST_F(Loading, DarkensThenAsksOffersThenWaitsForTheAdThenLoads) {
