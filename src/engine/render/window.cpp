@@ -46,8 +46,10 @@ RunState<Display> display;
 }  // namespace
 
 void Window::Open(const std::string& title, const std::string& iconFile) {
+    // The window is set up while hidden and shown once it is whole. Some of these calls put back the size and place
+    // that the window was made with, which would undo a size that a user or a window manager gave it meanwhile.
     const Uint32 mode = display->fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-    display->Open(title, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | mode);
+    display->Open(title, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | mode);
     if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_getenv("SDL_VIDEODRIVER")) {
         throw std::runtime_error("cannot open a window: there is no display");
     }
@@ -57,6 +59,7 @@ void Window::Open(const std::string& title, const std::string& iconFile) {
         SDL_SetWindowIcon(display->window, icon);
         SDL_FreeSurface(icon);
     }
+    SDL_ShowWindow(display->window);
     ReadSize();
 }
 
