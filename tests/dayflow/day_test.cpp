@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <set>
 
 #include "dayflow/day_cycle/calendar_ui.h"
@@ -118,7 +120,7 @@ TEST(EndOfTask, CountsOnceWhateverEndsItAgain) {
     EXPECT_EQ(game.Traced("task"), Names{"Blank"});
 }
 
-TEST(ReturnButton, ReleasesTheScenarioAndAdvancesOnceHoweverOftenItIsTapped) {
+TEST(ReturnButton, LeavesThroughTheLoaderAloneAndAdvancesOnceHoweverOftenItIsTapped) {
     Game game({.scene = "GameMap"});
     EnterTask(game);
     Instantiate(LoadTemplate("Prefabs/ReturnButton"));
@@ -134,7 +136,7 @@ TEST(ReturnButton, ReleasesTheScenarioAndAdvancesOnceHoweverOftenItIsTapped) {
 
     EXPECT_EQ(ScenesUntilTheMap(game), Names{"GameMap"});
     EXPECT_EQ(PlaceInPlan(), 1);
-    EXPECT_FALSE(ranOn);
+    EXPECT_TRUE(ranOn) << "the scenario controller was released";
 }
 
 TEST(ReturnButton, AdvancesTwiceAndShowsTheCutSceneWhenItHoldsTheMapsStep) {
@@ -146,6 +148,8 @@ TEST(ReturnButton, AdvancesTwiceAndShowsTheCutSceneWhenItHoldsTheMapsStep) {
     ASSERT_TRUE(game.RunUntilScene("MainMenu", 5));
     game.RunFor(Settle);
     game.Play(Tap(Find("Return")));
+    // The map's step is already on its way to the cut-scene, so the loader turns the forced switch down.
+    EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("There is still a transition")));
 
     EXPECT_EQ(ScenesUntilTheMap(game), (Names{"CutScene3_TimeOfDay", "GameMap"}));
     EXPECT_EQ(PlaceInPlan(), 2);

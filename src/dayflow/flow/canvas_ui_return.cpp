@@ -1,6 +1,5 @@
 #include "dayflow/flow/canvas_ui_return.h"
 
-#include "dayflow/flow/scenes_fsm.h"
 #include "dayflow/map/game_map_scene.h"
 #include "engine/ui/controls.h"
 #include "services/scenes/scene_loader.h"
@@ -27,6 +26,12 @@ void CanvasUIReturn::OnClick() {
     if (KUZ::SceneLoader::IsLoadingLevel() || GameMapScene::HasTaskEnded()) return;
     const bool hasListeners = bool(OnReturnButtonClickEvent);
     GameMapScene::TransitHereAfterEndOfTask(false);
-    OnReturnButtonClickEvent();
-    if (!hasListeners || forseSceneLoad) ScenesFSM::LoadScene(targetScene);
+    // The switch goes to the loader itself, past the scenario controller, which stays as it is. While a listener's
+    // switch is already under way, the loader refuses the forced one.
+    if (hasListeners) {
+        OnReturnButtonClickEvent();
+    } else {
+        KUZ::SceneLoader::SwitchToScene(targetScene, -1);
+    }
+    if (forseSceneLoad) KUZ::SceneLoader::SwitchToScene(targetScene, -1);
 }

@@ -29,6 +29,7 @@ struct Machine {
     Ref<SceneController> current;
     std::set<Ref<SceneController>> launched;
     bool isLeaving = false;
+    bool released = false;
 };
 RunState<Machine> machine;
 
@@ -43,10 +44,13 @@ Ref<SceneController> ScenesFSM::CurrentSceneController() {
 }
 
 void ScenesFSM::LevelWasLoaded(const std::string& sceneName) {
+    // A scene left straight through the loader still has its controller running, on a scene that is gone.
+    ForceStopScene();
     Scenes scene{};
     if (!TryParceToEnum(sceneName, scene) || !machine->controllers.contains(scene)) scene = Scenes::EmptySceneMode;
     const Ref<SceneController> controller = machine->current = TryToGetValueUnChecked(machine->controllers, scene);
     machine->isLeaving = false;
+    machine->released = false;
 
     if (machine->launched.insert(controller).second) controller->OnFirstLaunch();
     controller->PrepareSceneToScenario();
@@ -70,7 +74,8 @@ Routine ScenesFSM::SwitchWhenFree(Scenes scene) {
 }
 
 void ScenesFSM::ForceStopScene() {
-    if (machine->current) machine->current->ReleaseScene();
+    if (!machine->current || std::exchange(machine->released, true)) return;
+    machine->current->ReleaseScene();
 }
 
 bool ScenesFSM::IsLeavingScene() {

@@ -19,7 +19,7 @@ public:
     static void LevelWasLoaded(const std::string& sceneName);
     /// Releases the controller and leaves. A scene is left once: later calls do nothing.
     static void LoadScene(KUZ::Scenes scene);
-    /// Only releases the controller, for those who load a scene themselves.
+    /// Only releases the controller, for those who load a scene themselves. A scene's controller is released once.
     static void ForceStopScene();
     /// Whether another scene is on its way.
     static bool IsLeavingScene();

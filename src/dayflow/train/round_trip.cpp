@@ -16,8 +16,16 @@ Ref<SceneObject> ApplicationRoot() {
     return GameManager::Instance();
 }
 
+bool IsTrainScene(const Ref<SceneController>& controller) {
+    using KUZ::Scenes;
+    return controller && (controller->NameOfScene == Scenes::FindParcelsType3Outside ||
+                          controller->NameOfScene == Scenes::FindParcelsType3Inside);
+}
+
 void CleanUp() {
     Log::Info("OnReturnPressed");
+    // A switch made straight through the loader leaves the scenario running, and the scenario drives the cart.
+    if (IsTrainScene(ScenesFSM::CurrentSceneController())) ScenesFSM::ForceStopScene();
     if (const auto carrier = FindComponent<ValuesBetweenScenes>()) {
         Log::Info("Destroy settings");
         carrier->Owner().Destroy();
