@@ -127,10 +127,15 @@ TEST(Payment, AWrongPinLocksTheKeypadAndThenStartsOver) {
     EXPECT_FALSE(PaymentMoneyController::instance()->isLevelEnded);
 }
 
-TEST(Payment, IsForTheYoungestUntilAnAgeIsChosen) {
-    support::Game game({.scene = "Payment"});
-    game.RunFor(1);
-    EXPECT_EQ(PaymentMoneyController::instance()->ageCategory, AgeCategory::TWO_PLUS);
+// It reads the stored age itself: with none stored it is for the older child, and it stores none.
+TEST(Payment, ReadsTheStoredAgeItself) {
+    for (const auto& [age, expected] :
+         {std::pair{0, AgeCategory::FIVE_PLUS}, {2, AgeCategory::TWO_PLUS}, {5, AgeCategory::FIVE_PLUS}}) {
+        support::Game game({.scene = "Payment", .age = age});
+        game.RunFor(1);
+        EXPECT_EQ(PaymentMoneyController::instance()->ageCategory, expected) << age;
+        EXPECT_EQ(Prefs().HasKey("Difficulty"), age != 0) << age;
+    }
 }
 
 TEST(Payment, OkWaitsForTheCard) {

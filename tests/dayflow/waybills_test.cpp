@@ -1,5 +1,6 @@
 #include "dayflow/waybills/signing.h"
 #include "dayflow/waybills/stamping.h"
+#include "engine/application.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
@@ -99,12 +100,16 @@ TEST(Signing, OneTapAnywhereSignsForTheYoungest) {
     EXPECT_TRUE(GameHasSigned(bill));
 }
 
-TEST(Signing, BeforeAnAgeIsChosenOneTapSigns) {
-    support::Game game({});
-    const auto bill = SignTheWaybillController::Open();
-    game.RunFor(2.2);
-    game.Play(TapAt({20, 20}));
-    EXPECT_TRUE(Ends(game, bill, 1.1));
+// It reads the stored age itself: with none stored it is for the older child, and it stores none.
+TEST(Signing, ReadsTheStoredAgeItselfAndOneTapSignsForTheYoungest) {
+    for (const int age : {0, 2, 5}) {
+        support::Game game({.age = age});
+        const auto bill = SignTheWaybillController::Open();
+        game.RunFor(2.2);
+        game.Play(TapAt({20, 20}));
+        EXPECT_EQ(Ends(game, bill, 1.1), age == 2) << age;
+        EXPECT_EQ(Prefs().HasKey("Difficulty"), age != 0) << age;
+    }
 }
 
 TEST(Signing, AChildWhoHasTappedAlreadyIsNotShownHow) {

@@ -93,13 +93,19 @@ TEST(PostboxFlight, MailboxesAppearAfterTheLinesOfTheAge) {
     }
 }
 
-// The menu shows 2+ as chosen until someone chooses, so the flights play for the youngest until then.
-TEST(PostboxFlight, FlightsAreForTheYoungestUntilAnAgeIsChosen) {
-    {
-        Game game({.scene = PostboxFlight});
-        game.RunFor(1);
-        EXPECT_EQ(QuadcopterDelivery2Controller::instance()->ageCategory, AgeCategory::TWO_PLUS);
+// The postbox flight reads the stored age itself, a missing one as the older child's.
+TEST(PostboxFlight, ReadsTheStoredAgeItself) {
+    for (const auto& [age, expected] :
+         {std::pair{0, AgeCategory::FIVE_PLUS}, {2, AgeCategory::TWO_PLUS}, {5, AgeCategory::FIVE_PLUS}}) {
+        Game game({.scene = PostboxFlight, .age = age});
+        SkipOutdoors(game);
+        EXPECT_EQ(QuadcopterDelivery2Controller::instance()->ageCategory, expected) << age;
     }
+}
+
+// The rope flight asks the game's settings, like the rest of the game, so it is for the youngest until an age is
+// chosen, as the menu shows.
+TEST(RopeFlight, IsForTheYoungestUntilAnAgeIsChosen) {
     Game game({.scene = "QuadcopterDelivery3House"});
     game.RunFor(1);
     const auto rope = FindComponent<QuadcopterDelivery3HouseController>();

@@ -122,6 +122,33 @@ TEST(GameSettings, TheDayPlanComesBackFromDiskUnderItsKeys) {
                 ElementsAre(ElementsAre(Scanner, MopedDelivery, CallConsumer), ElementsAre(FindParcelsType1)));
 }
 
+TEST(GameSettings, AnyMemberFirstWritesTheDefaultsThatTheStoreLacks) {
+    const std::pair<const char*, std::function<void()>> members[] = {
+        {"Difficulty", [] { GameSettings::Difficulty(); }},
+        {"GetMusicVol", [] { GameSettings::GetMusicVol(); }},
+        {"SetSoundsVol", [] { GameSettings::SetSoundsVol(0.5f); }},
+        {"IsSoundsEnabled", [] { GameSettings::IsSoundsEnabled(); }},
+        {"EnableMusic", [] { GameSettings::EnableMusic(true); }},
+        {"OnSoundsVolumeChanged", [] { GameSettings::OnSoundsVolumeChanged(); }},
+        {"IsVibroEnabled", [] { GameSettings::IsVibroEnabled(); }},
+        {"GetCurrentLang", [] { GameSettings::GetCurrentLang(); }},
+        {"SetCurrentLang", [] { GameSettings::SetCurrentLang(1); }},
+        {"StartConfigurations", [] { GameSettings::StartConfigurations(); }},
+    };
+    const std::pair<const char*, int> defaults[] = {
+        {"Difficulty", 2}, {"TimeOfDay", 0},    {"DayCount", 1},   {"TasksListIndex", 0},           {"TaskIndex", 0},
+        {"TasksLists", 0}, {"AllowedTasks", 0}, {"BonusTask", 21}, {"TasksListsGenerationCount", 0}};
+    for (const auto& [name, use] : members) {
+        support::Bench bench;
+        Prefs().SetInt("DayCount", 4);
+        ASSERT_FALSE(Prefs().HasKey("Difficulty"));
+        use();
+        for (const auto& [key, value] : defaults) {
+            EXPECT_EQ(Prefs().GetInt(key, -1), key == std::string_view("DayCount") ? 4 : value) << name << ": " << key;
+        }
+    }
+}
+
 TEST(ObservableValue, ACachedValueIsKeptOnlyOnceShown) {
     std::vector<int> shown;
     CachedProp<int> number(1, Unowned([&](int value) {

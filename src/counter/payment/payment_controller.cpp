@@ -39,7 +39,7 @@ void PaymentMoneyController::OnCreate() {
 }
 
 void PaymentMoneyController::OnStart() {
-    ageCategory = AgeCategoryOf(GameSettings::Difficulty());
+    ageCategory = GameSettings::StoredAgeCategory();
     paymentType = StoredPaymentType();
     const bool youngest = ageCategory == AgeCategory::TWO_PLUS;
     const bool byCard = paymentType == PaymentType::CARD;

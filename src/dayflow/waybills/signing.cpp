@@ -103,7 +103,7 @@ void SignTheWaybillController::OnCreate() {
     signatureAreaController->OnSignatureStarted +=
         {userHelpController, &Torvane::UserHelpJudge::NotifyUserDidRightAction};
     *_instance = this;
-    ageCategory = AgeCategoryOf(GameSettings::Difficulty());
+    ageCategory = GameSettings::StoredAgeCategory();
 }
 
 void SignTheWaybillController::OnEnable() {

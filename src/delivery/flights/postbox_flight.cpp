@@ -119,7 +119,7 @@ Routine QuadcopterDelivery2Controller::SayIntroPhrases(int index) {
 
 void QuadcopterDelivery2Controller::PlayAfterIntroPhraseActions() {
     GoOutdoors("Loop 16 song");
-    ageCategory = AgeCategoryOf(GameSettings::Difficulty());
+    ageCategory = GameSettings::StoredAgeCategory();
     QuadcopterMovementBehaviour::instance()->SetControllType(QuadcopterControlType::FINGER);
     Start(SayIntroPhrases(1));
 }

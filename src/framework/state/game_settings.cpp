@@ -30,11 +30,18 @@ struct State {
 };
 RunState<State> state;
 
+/// Every member of the class counts as its first use, the facade's too.
+State& Created() {
+    return *state;
+}
+
 AudioStreamContainer& Music() {
+    Created();
     return AudioController::GetGroup(StreamGroup::MUSIC);
 }
 
 AudioStreamContainer& Effects() {
+    Created();
     return AudioController::GetGroup(StreamGroup::FX);
 }
 
@@ -111,6 +118,7 @@ int& GameSettings::current_planet() {
 }
 
 void GameSettings::ChangePlanet() {
+    Created();
     const auto planet = BufferManager::GetVar<PlanetType>(BufferManagerVars::NextPlanet);
     BufferManager::SetVar(BufferManagerVars::CurPlanet, planet);
     Prefs().SetInt("CurrentPlanet", static_cast<int>(planet));
@@ -146,6 +154,7 @@ bool GameSettings::IsSoundsEnabled() {
 }
 
 void GameSettings::EnableSounds(bool param) {
+    Created();
     AudioController::MuteAllStreams(!param, true);
 }
 
@@ -154,17 +163,34 @@ Event<bool>& GameSettings::OnSoundsEnabled() {
 }
 
 bool GameSettings::IsVibroEnabled() {
+    Created();
     return KUZ::Vibration::IsEnabled();
 }
 
 void GameSettings::EnableVibro(bool param) {
+    Created();
     KUZ::Vibration::SetEnabled(param, true);
 }
 
 Event<bool>& GameSettings::OnVibroEnabled() {
+    Created();
     return KUZ::Vibration::OnVibroEnabled.Get();
 }
 
 int GameSettings::GetCurrentLang() {
+    Created();
     return static_cast<int>(KUZ::Localization::LocalizationManager::GetLanguage());
+}
+
+void GameSettings::SetCurrentLang(int /*lang*/) {
+    Created();
+}
+
+void GameSettings::StartConfigurations() {
+    Created();
+}
+
+AgeCategory GameSettings::StoredAgeCategory() {
+    return Prefs().GetInt("Difficulty", 0) == static_cast<int>(GameDifficulty::TwoYears) ? AgeCategory::TWO_PLUS
+                                                                                         : AgeCategory::FIVE_PLUS;
 }

@@ -38,6 +38,9 @@ class GameSettings {
 public:
     static Torvane::PrefsEnum<GameDifficulty>& Difficulty();
     static bool IsYoungest() { return Difficulty() == GameDifficulty::TwoYears; }
+    /// The age as a few scenes read it, straight from the store and past the class: a missing entry is read as the
+    /// older child and stays missing.
+    static AgeCategory StoredAgeCategory();
     static Torvane::PrefsEnum<TimeOfDay>& CurTime();
     static Torvane::PrefsInt& DayCount();
     /// The day plan, the list that is being played, and the next task's place in it.
@@ -75,6 +78,6 @@ public:
 
     /// The language belongs to the localization service, so setting it here does nothing.
     static int GetCurrentLang();
-    static void SetCurrentLang(int /*lang*/) {}
-    static void StartConfigurations() {}
+    static void SetCurrentLang(int lang);
+    static void StartConfigurations();
 };
