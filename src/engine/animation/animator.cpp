@@ -148,7 +148,12 @@ void Animator::TakeRequest(Layer& layer) {
         const auto phase = randomStart ? std::optional(RandomPhase()) : std::nullopt;
         Enter(layer, request ? request->state : layer.state, request ? request->normalizedTime : phase, 0);
     } else if (request) {
-        if (request->normalizedTime || request->state != layer.state) {
+        // The current state is the one that a transition is leaving: a play without a time takes it back, where it
+        // had got to, and does not restart it.
+        if (!request->normalizedTime && layer.leaving && layer.leaving->first == request->state) {
+            layer.state = request->state;
+            layer.clips.Start(layer.leaving->second, Machine().playFade);
+        } else if (request->normalizedTime || request->state != layer.state) {
             Enter(layer, request->state, request->normalizedTime, Machine().playFade);
         }
         layer.leaving.reset();

@@ -133,6 +133,19 @@ TEST_F(Animation, PlayWaitsForAnUpdateAndRestartsOnlyWithATime) {
     EXPECT_EQ(Find("leaf")->Position().x, 5);
 }
 
+TEST_F(Animation, AStatePlayedInEveryFrameRunsOnWhileItsWayOutIsOpen) {
+    const auto door = Door();
+    door->SetBool("Open", true);
+    door->SetInt("Kind", 1);
+    for (int frame = 0; frame < 30; ++frame) {
+        door->Play("shut");
+        if (door->IsInTransition()) door->Play("shut");
+        bench.Step();
+    }
+    EXPECT_EQ(door->CurrentState().name, "shut");
+    EXPECT_NEAR(door->CurrentState().normalizedTime, 0.5f, 0.05f);
+}
+
 TEST_F(Animation, EventsFireOnceAPassAndALoopCanBeToldToEnd) {
     const auto bell = bench.Build(R"(
 - name: bell
