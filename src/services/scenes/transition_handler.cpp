@@ -160,11 +160,13 @@ void TransitionHandler::Run(Routine routine) {
 Routine TransitionHandler::LoadTarget(float share, float offset) {
     if (_handleLoadables) co_await Loader::LoadResourcesAction();
 
+    // A scene that the game lacks is no error while the first scene can stand in for it.
+    const auto load = [](const std::string& name) { return Stage::CanLoad(name) ? Stage::LoadAsync(name) : nullptr; };
     Loader::LogMessage("Load target scene: " + target_scene);
-    _operation = Stage::LoadAsync(target_scene);
+    _operation = load(target_scene);
     if (!_operation && target_scene != Loader::first_scene()) {
         target_scene = Loader::first_scene();
-        _operation = Stage::LoadAsync(target_scene);
+        _operation = load(target_scene);
     }
     if (!_operation) {
         Loader::LogMessage(fmt::format("First scene {} are not found.", target_scene), true);

@@ -38,9 +38,8 @@ void PauseManager::StaticAwake() {
 }
 
 void PauseManager::SetPause(bool pause, bool save_state) {
-    // Recorded even when the application has paused the game already.
-    if (save_state) state->game_paused = pause;
     if (std::exchange(state->paused, pause) == pause) return;
+    if (save_state) state->game_paused = pause;
 
     Time::SetScale(pause ? 0 : 1);
     AudioListener::SetPaused(pause);

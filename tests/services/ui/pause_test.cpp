@@ -54,20 +54,26 @@ TEST_F(Pause, HoldsTimeSoundAndRealTimeTweens) {
     EXPECT_EQ(object->Position().x, 5);
 }
 
-TEST_F(Pause, ThePlayersPauseOutlastsTheApplicationsWhicheverCameFirst) {
+TEST_F(Pause, ThePlayersPauseOutlastsTheApplications) {
     ApplicationEventAgent::OnPause.Invoke(true);
     EXPECT_TRUE(PauseManager::IsPaused());
     ApplicationEventAgent::OnPause.Invoke(false);
     EXPECT_FALSE(PauseManager::IsPaused());
 
-    ApplicationEventAgent::OnPause.Invoke(true);
     PauseManager::SetPause(true);
-    ApplicationEventAgent::OnPause.Invoke(false);
-    EXPECT_TRUE(PauseManager::IsPaused());
     GoToBackgroundAndBack();
     EXPECT_TRUE(PauseManager::IsPaused());
-
     PauseManager::SetPause(false);
+
+    // Asking for the pause that the application has already made changes nothing, not even who made it.
+    ApplicationEventAgent::OnPause.Invoke(true);
+    const auto raised = std::make_shared<bool>(false);
+    PauseManager::OnPause += Unowned([raised](bool) { *raised = true; });
+    PauseManager::SetPause(true);
+    EXPECT_FALSE(*raised);
+    ApplicationEventAgent::OnPause.Invoke(false);
+    EXPECT_FALSE(PauseManager::IsPaused());
+
     AdsInterop::SetFullscreenAdVisible(true);
     ApplicationEventAgent::OnPause.Invoke(true);
     EXPECT_FALSE(PauseManager::IsPaused());
