@@ -7,6 +7,7 @@
 #include "engine/ui/element.h"
 #include "engine/ui/world_text.h"
 #include "playtest/child/child.h"
+#include "services/scenes/scene_buttons.h"
 #include "services/scenes/scene_loader_base.h"
 #include "space/levels/dot_picture.h"
 #include "space/levels/jigsaw_picture.h"
@@ -107,6 +108,21 @@ TEST(PlanetMap, APopUpStaysOnScreenAndClearOfEveryOtherPlanet) {
             }
             EXPECT_GE(opened, 2);
         }
+    }
+}
+
+// Wherever the player stands, and in whatever order the levels are opened, each one's play button leads to its
+// own game.
+TEST(PlanetMap, EveryLevelsPlayButtonLeadsToItsOwnGame) {
+    support::Game game({.scene = "PlanetMap", .stored = {{"CompleteLevel", "14"}, {"CurPlanet", "1"}}});
+    game.RunFor(1);
+    const auto popUp = FindComponent<PopUpTaskMenu>();
+    auto levels = FindComponent<MapController>()->LevelsList;
+    std::ranges::reverse(levels);
+    for (const auto& level : levels) {
+        popUp->InitMenu(level);
+        EXPECT_EQ(popUp->playButton->safeTarget, LevelRecord::SceneOf(level->Record().gameType)) << level->Owner().name;
+        popUp->HideMenu(false);
     }
 }
 

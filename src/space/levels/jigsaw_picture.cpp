@@ -40,6 +40,9 @@ void PuzzleItemController::OnDisable() {
     PuzzleController::Resume -= {this, &PuzzleItemController::OnResume};
 }
 
+// Only a piece that rests in a tray slot can be picked. Were every piece to take its collider back at each touch-up, a
+// tap during the opening scatter would let the child grab a piece in flight, or one that is meant to wait out of sight
+// and has no slot to go back to: it would stay where it was let go, and the picture could not be finished.
 void PuzzleItemController::SetPickable(bool pickable) {
     thisCollider->SetEnabled(pickable && placeholder && !isPlaced);
 }

@@ -62,6 +62,9 @@ void PopUpTaskMenu::InitTask() {
         case AlienAttack: break;
     }
     level.Choose();
+    // Every level's button leads to its own game. Were only the level where the player stands pointed there, any other
+    // would open the game of the last level played, with its own picture in the pop-up, and on a first visit none
+    // would open at all.
     playButton->safeTarget = LevelRecord::SceneOf(gameType);
     playButton->Owner().SetActive(!playButton->safeTarget.empty());
 }
