@@ -1,3 +1,6 @@
+#include <pwd.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -9,10 +12,18 @@
 
 namespace {
 
+// Only a whole path will do: an empty or relative one would put progress in the root or the working folder.
 std::string UserDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/')
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') {
         return data + std::string("/bluvo-post");
-    if (const char* home = std::getenv("HOME")) return home + std::string("/.local/share/bluvo-post");
+    }
+    const auto usable = [](const char* home) { return home && home[0] == '/' && home[1] != '\0'; };
+    const char* home = std::getenv("HOME");
+    if (!usable(home)) {
+        const passwd* user = getpwuid(getuid());
+        home = user ? user->pw_dir : nullptr;
+    }
+    if (usable(home)) return home + std::string("/.local/share/bluvo-post");
     throw std::runtime_error("there is no home folder to keep progress in; give --data-dir");
 }
 

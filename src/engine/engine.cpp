@@ -26,6 +26,7 @@ struct Run {
     std::optional<Store> store;
     bool developer = false;
     bool quitting = false;
+    bool toldOfSaving = false;
 };
 RunState<Run> run;
 
@@ -45,7 +46,6 @@ RuntimePlatform ReadPlatform(const Data& setting) {
 
 void OpenStore() {
     Store& store = run->store.emplace(std::filesystem::path(run->options.dataFolder) / "store");
-    if (!store.Problem().empty()) Log::Warning("{}", store.Problem());
     store.Observe([](std::string_view key, const Store::Value* value) {
         Trace::Emit("store", std::string(key), value ? ToString(*value) : "(deleted)");
     });
@@ -82,6 +82,9 @@ Engine::~Engine() {
 }
 
 void Engine::Start(const std::string& scene) {
+    // Said once the terminal and every listener are in place.
+    if (!Prefs().Problem().empty()) Log::Tell("{}", Prefs().Problem());
+    run->toldOfSaving = Prefs().IsLeftAlone();
     Resources::LoadScene(scene);
     Raise(Registry::Current().BeforeFirstScene);
     Stage::LoadNow(scene, LoadMode::Single, true);
@@ -166,7 +169,13 @@ Store& Prefs() {
 }
 
 void SavePrefs() {
-    if (!Prefs().Save()) Log::Warning("{}", Prefs().Problem());
+    if (Prefs().Save()) return;
+    // A store that cannot be saved usually stays so: the player hears of it once.
+    if (std::exchange(run->toldOfSaving, true)) {
+        Log::Warning("{}", Prefs().Problem());
+    } else {
+        Log::Tell("{}; the game plays on, but what happens now may be forgotten", Prefs().Problem());
+    }
 }
 
 }  // namespace engine

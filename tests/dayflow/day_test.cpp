@@ -93,6 +93,18 @@ TEST(DayPlan, ResumesAfterQuitting) {
     EXPECT_EQ(GameSettings::allowedTasks().Count(), 2);
 }
 
+// A crash or a power cut after a task costs nothing of it: the plan and the clock are on the disk by the next frame.
+TEST(DayPlan, ReachesTheDiskAsSoonAsATaskEnds) {
+    const support::TempFolder folder;
+    Game game({.scene = "GameMap", .dataFolder = folder.Path()});
+    EnterTask(game);
+    GameMapScene::TransitHereAfterEndOfTask();
+    game.Step();
+    EXPECT_EQ(Store(folder.Path() / "store").GetInt("TaskIndex"), 1);
+    ASSERT_TRUE(game.RunUntilScene("GameMap", 60));
+    EXPECT_EQ(Store(folder.Path() / "store").GetInt("TimeOfDay"), static_cast<int>(TimeOfDay::Day));
+}
+
 TEST(DayPlan, IsDrawnAnewWhenTheStoredOneLeadsNowhere) {
     for (const auto& [key, value] : {std::pair{"TaskIndex", 3}, {"TasksListIndex", -1}, {"TasksLists [0] [0]", 99}}) {
         Game game;

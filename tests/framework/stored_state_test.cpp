@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/application.h"
+#include "engine/platform/files.h"
 #include "framework/state/game_settings.h"
 #include "framework/state/observable.h"
 #include "framework/state/stored_list.h"
@@ -146,6 +148,27 @@ TEST(GameSettings, AnyMemberFirstWritesTheDefaultsThatTheStoreLacks) {
         for (const auto& [key, value] : defaults) {
             EXPECT_EQ(Prefs().GetInt(key, -1), key == std::string_view("DayCount") ? 4 : value) << name << ": " << key;
         }
+    }
+}
+
+// The player hears, once, of progress that was lost or cannot be kept, and the game plays on.
+TEST(Progress, WhatCannotBeKeptIsToldOnceAndTheGamePlaysOn) {
+    const std::pair<const char*, std::function<void(const std::filesystem::path&)>> cases[] = {
+        {"damaged", [](const auto& data) { engine::WriteFile(data / "store", R"({"DayCount": 4, "x)"); }},
+        {"a file for a folder", [](const auto& data) { engine::WriteFile(data, "x"); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        const support::TempFolder folder;
+        const auto data = folder / "data";
+        make(data);
+        support::Game game({.scene = "GameMap", .dataFolder = data});
+        SavePrefs();
+        SavePrefs();
+        game.RunFor(1);
+        EXPECT_EQ(game.Told().size(), 1u);
+        EXPECT_EQ(Stage::Active()->Name(), "GameMap");
+        if (name == std::string_view("damaged")) EXPECT_EQ(GameSettings::DayCount().Value(), 4);
     }
 }
 

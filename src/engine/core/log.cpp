@@ -33,7 +33,8 @@ void Log::Exception(const std::exception& exception, std::string context) {
 }
 
 void Log::Write(const LogRecord& record) {
-    if (state->terminal == Terminal::Verbose || (state->terminal == Terminal::Failures && record.IsFailure())) {
+    const bool isNews = record.IsFailure() || record.forPlayer;
+    if (state->terminal == Terminal::Verbose || (state->terminal == Terminal::Failures && isNews)) {
         Print(record);
     }
     // A hook that logs, or throws, must not feed itself.

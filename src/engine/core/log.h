@@ -19,11 +19,14 @@ struct LogRecord {
     std::string stackTrace;
     /// The name of the object that the message is about, if any.
     std::string context;
+    /// Something that the player is to be told of in any run, such as progress that cannot be kept.
+    bool forPlayer = false;
 
     bool IsFailure() const { return level != LogLevel::Info && level != LogLevel::Warning; }
 };
 
-/// Messages may carry colour tags such as `<color=red>`. Only failures reach the terminal unless it is made verbose.
+/// Messages may carry colour tags such as `<color=red>`. Only failures and what the player is told reach the terminal
+/// unless it is made verbose.
 class Log {
 public:
     template <class... Args>
@@ -37,6 +40,13 @@ public:
     template <class... Args>
     static void Error(fmt::format_string<Args...> format, Args&&... args) {
         Write({LogLevel::Error, fmt::vformat(format, fmt::make_format_args(args...))});
+    }
+    /// A warning that reaches the terminal in every run but a silent one.
+    template <class... Args>
+    static void Tell(fmt::format_string<Args...> format, Args&&... args) {
+        Write({.level = LogLevel::Warning,
+               .message = fmt::vformat(format, fmt::make_format_args(args...)),
+               .forPlayer = true});
     }
     static void Exception(const std::exception& exception, std::string context = {});
     static void Write(const LogRecord& record);

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
@@ -21,6 +22,16 @@ public:
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { close(_handle); }
+
+    /// A pipe or a device would block a reader for ever, or never end.
+    void RequireRegular() const {
+        struct stat facts{};
+        Check(fstat(_handle, &facts), "cannot read ");
+        if (!S_ISREG(facts.st_mode)) {
+            throw std::system_error(std::make_error_code(std::errc::invalid_argument),
+                                    _path.string() + " is not a plain file");
+        }
+    }
 
     std::string ReadAll() const {
         std::string bytes;
@@ -58,18 +69,38 @@ private:
 }  // namespace
 
 std::string ReadFile(const fs::path& file) {
-    return OpenFile(file, O_RDONLY).ReadAll();
+    const OpenFile opened(file, O_RDONLY | O_NONBLOCK);
+    opened.RequireRegular();
+    return opened.ReadAll();
 }
 
-void WriteFile(const fs::path& file, std::string_view bytes) {
+fs::path FollowLinks(fs::path file) {
+    for (int hops = 0; hops < 40 && fs::is_symlink(file); ++hops) {
+        const fs::path target = fs::read_symlink(file);
+        file = target.is_absolute() ? target : file.parent_path() / target;
+    }
+    return file;
+}
+
+void WriteFile(const fs::path& given, std::string_view bytes) {
+    const fs::path file = FollowLinks(given);
     const fs::path folderPath = fs::absolute(file).parent_path();
     fs::create_directories(folderPath);
     const OpenFile folder(folderPath, O_RDONLY | O_DIRECTORY);
     folder.TryLock();  // Two running games would otherwise write the same draft.
 
     const fs::path draft = file.string() + ".new";
-    OpenFile(draft, O_WRONLY | O_CREAT | O_TRUNC).WriteAll(bytes);
-    fs::rename(draft, file);
+    bool drafted = false;
+    try {
+        const OpenFile out(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+        drafted = true;
+        out.WriteAll(bytes);
+        fs::rename(draft, file);
+    } catch (...) {
+        std::error_code ignored;
+        if (drafted) fs::remove(draft, ignored);
+        throw;
+    }
     folder.TrySync();
 }
 

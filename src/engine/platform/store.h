@@ -17,7 +17,8 @@ public:
     /// Told of every write; the value is null when the key was deleted.
     using Observer = std::function<void(std::string_view key, const Value* value)>;
 
-    /// Loads the file if there is one. A file that cannot be read is set aside, and the store starts empty.
+    /// Loads the file if there is one. A damaged file is set aside, and every entry of it that reads is kept. A file
+    /// that cannot be read at all, for want of permission or for being no plain file, is left alone and never replaced.
     explicit Store(std::filesystem::path file);
 
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -36,6 +37,9 @@ public:
     /// Replaces the file atomically if anything has changed. On failure the values stay for the next attempt.
     bool Save();
 
+    /// Whether the file could not be read, and so is never written.
+    bool IsLeftAlone() const { return !_fileIsReadable; }
+
     /// What went wrong in loading or in the latest save; empty if nothing did.
     const std::string& Problem() const { return _problem; }
 
@@ -45,14 +49,15 @@ private:
     template <typename T>
     T Get(std::string_view key, T fallback) const;
     void Load();
-    void SetUnreadableFileAside();
+    void SetDamagedFileAside();
 
     std::filesystem::path _file;
     std::map<std::string, Value, std::less<>> _values;
     Observer _observer;
     std::string _problem;
     bool _changed = false;
-    bool _fileIsUnreadable = false;
+    bool _fileIsDamaged = false;
+    bool _fileIsReadable = true;
 };
 
 /// A value as it would be written in a log.

@@ -3,6 +3,7 @@
 #include "services/audio/audio_controller.h"
 #include "services/audio/vibration.h"
 #include "services/core/buffer_manager.h"
+#include "services/core/next_frame_call.h"
 #include "services/localization/localization_manager.h"
 
 using namespace Torvane;
@@ -14,6 +15,12 @@ struct State {
     State() {
         tasksListIndex.OnValueChanged += [](int index) { Log::Info("<color=blue> TasksListIndex: {}</color>", index); };
         taskIndex.OnValueChanged += [](int index) { Log::Info("<color=blue> TaskIndex: {}</color>", index); };
+        // A finished task, a new day and each step of the clock reach the disk at once, so that a crash or a power cut
+        // costs no more than the task at hand.
+        taskIndex.OnValueChanged += [](int) { KUZ::NextFrameCall::SavePrefs(); };
+        tasksListIndex.OnValueChanged += [](int) { KUZ::NextFrameCall::SavePrefs(); };
+        curTime.OnValueChanged += [](TimeOfDay) { KUZ::NextFrameCall::SavePrefs(); };
+        dayCount.OnValueChanged += [](int) { KUZ::NextFrameCall::SavePrefs(); };
     }
 
     PrefsEnum<GameDifficulty> difficulty{"Difficulty", GameDifficulty::TwoYears};

@@ -4,12 +4,15 @@
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 namespace engine {
@@ -61,17 +64,106 @@ TEST_F(StoreTest, TellsItsObserverOfWritesAndDeletions) {
     EXPECT_EQ(seen, "a=0.5 a=deleted ");
 }
 
-TEST_F(StoreTest, SetsEveryDamagedFileAsideAndStartsEmpty) {
+TEST_F(StoreTest, SetsEveryDamagedFileAsideAndKeepsWhatReads) {
+    const std::pair<const char*, std::vector<const char*>> files[] = {
+        {"", {}},
+        {"[1]", {}},
+        {R"({"a": 1, "b)", {"a"}},
+        {R"({"a": 1, "b": {"c": 2}, "d": 3})", {"a", "d"}},
+        {R"({"a": 99999999999, "b": 18446744073709551615, "c": 1e400, "d": 2})", {"d"}},
+        {R"({"a": true, "b": [1, 2], "c": "three", "d": null})", {"c", "d"}},
+    };
     int number = 0;
-    for (const char* damaged : {"", R"({"a": 1, "b)", "[1]", R"({"a": 1, "b": {}})", R"({"a": 99999999999})"}) {
+    for (const auto& [damaged, kept] : files) {
         SCOPED_TRACE(damaged);
         WriteFile(file, damaged);
         Store store(file);
         EXPECT_NE(store.Problem(), "");
-        EXPECT_FALSE(store.HasKey("a"));
+        for (const char* key : {"a", "b", "c", "d"}) {
+            EXPECT_EQ(store.HasKey(key), std::ranges::count(kept, std::string_view(key)) == 1) << key;
+        }
         store.SetInt("day", 1);
         EXPECT_TRUE(store.Save());
         EXPECT_EQ(ReadFile(file.string() + ".damaged-" + std::to_string(++number)), damaged);
+        const Store again(file);
+        EXPECT_EQ(again.Problem(), "");
+        EXPECT_EQ(again.HasKey("a"), store.HasKey("a"));
+    }
+}
+
+TEST_F(StoreTest, KeepsKeysThatAreNoTextApartAndLargeNumbersOutOfItsInts) {
+    Store first(file);
+    first.SetInt("a\xff", 1);
+    first.SetInt("a\xfe", 2);
+    first.SetInt("plain \uf780", 3);
+    ASSERT_TRUE(first.Save());
+    const Store second(file);
+    EXPECT_EQ(second.GetInt("a\xff"), 1);
+    EXPECT_EQ(second.GetInt("a\xfe"), 2);
+
+    WriteFile(file, R"({"big": 4294967295})");
+    EXPECT_EQ(Store(file).GetInt("big", 7), 7);
+}
+
+// What cannot be read is no proof of damage: it is neither set aside nor replaced, and nothing is saved over it.
+TEST_F(StoreTest, LeavesAFileThatCannotBeReadAlone) {
+    const auto lockedAway = [&] {
+        WriteFile(file, R"({"day": 3})");
+        fs::permissions(file, fs::perms::none);
+    };
+    const auto aPipe = [&] { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); };
+    const auto aFolder = [&] { fs::create_directories(file / "inside"); };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"locked away", lockedAway}, {"a pipe", aPipe}, {"a folder", aFolder}};
+    const uid_t user = geteuid();
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(file.parent_path());
+        fs::create_directories(file.parent_path());
+        make();
+        const auto before = fs::status(file).type();
+        fs::permissions(folder.Path(), fs::perms::all);
+        fs::permissions(file.parent_path(), fs::perms::all);
+        ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);  // Permissions do not bind root.
+        Store store(file);
+        EXPECT_TRUE(store.IsLeftAlone());
+        EXPECT_NE(store.Problem(), "");
+        store.SetInt("day", 9);
+        EXPECT_FALSE(store.Save());
+        ASSERT_EQ(seteuid(user), 0);
+        EXPECT_EQ(fs::status(file).type(), before);
+        EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
+        fs::permissions(file, fs::perms::owner_all, fs::perm_options::add);
+    }
+}
+
+TEST_F(StoreTest, WritesThroughALink) {
+    const fs::path real = folder / "elsewhere/store.json";
+    WriteFile(real, R"({"day": 3})");
+    fs::create_directories(file.parent_path());
+    fs::create_symlink("../elsewhere/store.json", file);
+    Store store(file);
+    EXPECT_EQ(store.GetInt("day"), 3);
+    store.SetInt("day", 4);
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(fs::is_symlink(file));
+    EXPECT_EQ(Store(real).GetInt("day"), 4);
+}
+
+TEST_F(StoreTest, SaysWhyItCannotSaveAndLeavesNoDraft) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"the data folder is a file", [&] { WriteFile(file.parent_path(), "x"); }},
+        {"the draft's place is a folder", [&] { fs::create_directories(file.string() + ".new"); }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(file.parent_path());
+        make();
+        Store store(file);
+        store.SetInt("day", 1);
+        EXPECT_FALSE(store.Save());
+        EXPECT_NE(store.Problem(), "");
+        EXPECT_FALSE(fs::is_regular_file(file.string() + ".new"));
     }
 }
 

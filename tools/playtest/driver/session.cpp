@@ -151,6 +151,7 @@ void Session::OnTrace(const Trace::Entry& entry) {
 void Session::OnLog(const LogRecord& record) {
     const std::string text = StripTags(record.message) + (record.context.empty() ? "" : " [" + record.context + "]");
     if (record.IsFailure()) AddError(text);
+    if (record.forPlayer) _told.push_back(text);
     OnTrace({"log", ToLower(EnumName(record.level)), text});
 }
 
@@ -171,6 +172,7 @@ std::string Session::Summary() const {
         {"scenes", Traced("scene")},
         {"tasks_ended", TasksEnded()},
         {"errors", std::vector(_errors.begin(), _errors.begin() + std::min(_errors.size(), ErrorsShown))},
+        {"told", std::vector(_told.begin(), _told.begin() + std::min(_told.size(), ErrorsShown))},
         {"logic_ms_p99", Percentile99(_logicMs)},
     };
     if (_options.drawEveryFrame) summary["frame_ms_p99"] = Percentile99(_frameMs);

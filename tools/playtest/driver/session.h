@@ -57,6 +57,7 @@ public:
     /// The names of the trace entries of one kind, in order.
     const std::vector<std::string>& Traced(const std::string& kind) const { return _traced[kind]; }
     const std::vector<std::string>& Errors() const { return _errors; }
+    const std::vector<std::string>& Told() const { return _told; }
     /// The logged errors so far, which then no longer count.
     std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
     void AddError(std::string message) { _errors.push_back(std::move(message)); }
@@ -82,6 +83,8 @@ private:
     double _startedAtMs;
     mutable std::map<std::string, std::vector<std::string>> _traced;
     std::vector<std::string> _errors;
+    /// What the player was told, such as progress that cannot be kept.
+    std::vector<std::string> _told;
     std::vector<float> _logicMs;
     std::vector<float> _frameMs;
     double _loadMsMax = 0;
