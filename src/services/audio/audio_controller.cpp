@@ -19,7 +19,7 @@ constexpr float InaudibleVolume = 0.01f;
 
 struct Controller final : Object {
     Controller() {
-        const float volume = Prefs().GetFloat(MainVolumeKey, 1);
+        const float volume = StoredVolume(Prefs().GetFloat(MainVolumeKey, 1));
         AudioListener::SetVolume(volume);
         AudioListener::SetPaused(false);
         AdsInterop::SetMuteSounds(volume < InaudibleVolume);

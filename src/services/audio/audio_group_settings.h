@@ -1,6 +1,7 @@
 // The audio groups, and what the project settings say of each.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/schema.h"
@@ -9,6 +10,11 @@
 enum class StreamGroup { FX, VOICE, MUSIC };
 
 namespace KUZ::Audio {
+
+/// A stored volume as it may be used: within 0 to 1, and full where the store holds no number at all.
+inline float StoredVolume(float stored) {
+    return stored >= 0 ? std::min(stored, 1.0f) : stored < 0 ? 0 : 1;
+}
 
 struct AudioGroupSettings {
     static constexpr int FX = 0;

@@ -17,7 +17,7 @@ AudioStreamContainer::AudioStreamContainer(std::string name, AudioGroupSettings 
     : _name(std::move(name)),
       _settings(settings),
       _holder(CreateObject("[" + _name + "] AudioSources")),
-      _volume(Prefs().GetFloat(std::string(settings_volume_pref) + _name, 1)),
+      _volume(StoredVolume(Prefs().GetFloat(std::string(settings_volume_pref) + _name, 1))),
       _mute(Prefs().GetInt(std::string(settings_muted_pref) + _name) == 1) {
     _holder->KeepAcrossScenes();
 }

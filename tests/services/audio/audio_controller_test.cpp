@@ -141,6 +141,20 @@ TEST_F(AudioTest, OneVolumeGoesToTheMusicLikeGroupsOrToTheOthers) {
     EXPECT_EQ(AudioController::GetStreamVolume(FX), 0.6f);
 }
 
+TEST(StoredVolume, IsAlwaysWithinFullScale) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    for (const auto& [stored, used] :
+         {std::pair{nan, 1.0f}, {inf, 1.0f}, {-inf, 0.0f}, {1e30f, 1.0f}, {-3.0f, 0.0f}, {0.25f, 0.25f}}) {
+        EXPECT_EQ(Audio::StoredVolume(stored), used) << stored;
+    }
+    support::Game game(
+        {.stored = {{"kuzgroupvolumeFX", "1e30"}, {"kuzgroupvolumeMUSIC", "-3.5"}, {"KUZMainVolume", "40.5"}}});
+    EXPECT_EQ(AudioController::GetStreamVolume(FX), 1);
+    EXPECT_EQ(AudioController::GetStreamVolume(MUSIC), 0);
+    EXPECT_EQ(AudioListener::Volume(), 1);
+}
+
 TEST_F(AudioTest, MusicIsTakenOverByItselfAndStoppedByOtherMusicUnlessAwaited) {
     const auto first = AudioController::PlayMusic("gorod", 0.5f);
     EXPECT_TRUE(AudioController::PlayMusic("gorod", 0.8f) == first);
