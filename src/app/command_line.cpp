@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "engine/core/strings.h"
+#include "services/scenes/scene_loader_base.h"
 
 namespace app {
 
@@ -17,7 +18,13 @@ CommandLine::CommandLine(std::string program, std::string summary, EngineOptions
         fmt::print("{} {}\n", _program, _engineOptions.version);
         _answered = true;
     });
-    Add("--scene", "NAME", "start as usual, with this as the first scene", [this](auto& name) { _scene = name; });
+    Add("--scene", "NAME", "start as usual, with this as the first scene", [this](auto& name) {
+        // The start-up scene only leads on to the first scene, so it cannot be that scene.
+        if (name == KUZ::SceneLoaderBase::zero_scene || name == KUZ::SceneLoaderBase::none_scene) {
+            throw std::invalid_argument(fmt::format("\"{}\" leads to no scene of its own; name another", name));
+        }
+        _scene = name;
+    });
     Add("--settings", "FILE", "YAML to lay over the shipped settings",
         [this](auto& file) { _engineOptions.settings.push_back(Data::Load(file)); });
     Add("--data-dir", "DIR", "where progress is kept", [this](auto& folder) { _engineOptions.dataFolder = folder; });

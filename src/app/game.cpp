@@ -8,6 +8,7 @@
 #include "engine/core/resources.h"
 #include "extenders/register.h"
 #include "framework/register.h"
+#include "services/platform/settings.h"
 #include "services/register.h"
 #include "services/scenes/scene_loader_base.h"
 #include "space/register.h"
@@ -35,7 +36,10 @@ std::string RegisterGame() {
     RegisterSpace(registry);
     RegisterAdsAndDevTools(registry);
 
-    // A first scene that does not exist is reported at once, rather than from behind a dark screen.
+    // Faulty settings and a first scene that does not exist are reported at once, rather than from behind a dark
+    // screen.
+    KUZ::KUZSettings::Init();
+    CheckAdsSettings();
     Resources::LoadScene(Application::Settings().Required("first_scene_name").Text());
     return KUZ::SceneLoaderBase::zero_scene;
 }

@@ -294,17 +294,32 @@ TEST(Content, EverySoundThatATemplatePlaysExists) {
 }
 
 /// Each check below runs in every shipped scene.
-class ShippedScene : public testing::TestWithParam<std::string> {};
+class ShippedScene : public testing::TestWithParam<std::string> {
+protected:
+    /// Opens the scene. The start-up scene cannot be the first scene, so it is laid over an empty one.
+    class Opened : public support::Game {
+    public:
+        explicit Opened(const std::string& scene) : Game({.scene = IsStartUp(scene) ? "Blank" : scene}) {
+            if (!IsStartUp(scene)) return;
+            Stage::Load(scene, LoadMode::Additive);
+            Step();
+            EXPECT_TRUE(Stage::FindScene(scene));
+        }
+
+    private:
+        static bool IsStartUp(const std::string& scene) { return scene == "InitScene"; }
+    };
+};
 
 TEST_P(ShippedScene, NamesOnlyTextsThatEveryTableHas) {
-    support::Game game({.scene = GetParam()});
+    Opened game(GetParam());
     TextKeys keys;
     AddTextKeys(AllObjects(true), "the scene " + GetParam() + ", at", keys);
     ExpectEveryTableHas(keys);
 }
 
 TEST_P(ShippedScene, PlaysOnlySoundsThatExist) {
-    support::Game game({.scene = GetParam()});
+    Opened game(GetParam());
     SoundNames sounds;
     AddSounds(AllObjects(true), "the scene " + GetParam() + ", at", sounds);
     AddSounds(AllTemplateObjects(), "a template of the scene " + GetParam() + ", at", sounds);
@@ -313,7 +328,7 @@ TEST_P(ShippedScene, PlaysOnlySoundsThatExist) {
 
 // A loop that ends elsewhere than it began jumps at every lap; only a steady roll, two keys joined linearly, may wrap.
 TEST_P(ShippedScene, LoopsEndWhereTheyBegin) {
-    support::Game game({.scene = GetParam()});
+    Opened game(GetParam());
     for (const auto& player : FindComponents<ClipDriver>(true)) {
         const ClipSet& clips = player->Clips();
         for (const AnimationClip& clip : clips.clips) {

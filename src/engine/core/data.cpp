@@ -4,6 +4,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/resources.h"
 
@@ -33,10 +34,13 @@ struct Data::Node {
 
 struct DataReader {
     static constexpr int MaxDepth = 100;  // an alias can make a document contain itself
+    // Aliases of aliases grow a few hundred bytes into billions of values; no file of the game holds 10,000.
+    static constexpr std::size_t MaxValues = 2'000'000;
 
     std::shared_ptr<const std::string> source;
+    std::size_t values = 0;
 
-    Data Convert(const YAML::Node& yaml, int line, int depth) const {
+    Data Convert(const YAML::Node& yaml, int line, int depth) {
         using Kind = Data::Node::Kind;
         auto node = std::make_shared<Data::Node>();
         node->source = source;
@@ -44,6 +48,9 @@ struct DataReader {
         Data data;
         data._node = node;
         if (depth > MaxDepth) data.Fail("nested too deeply");
+        if (++values > MaxValues) {
+            data.Fail(fmt::format("holds more than {} values once its aliases are expanded", MaxValues));
+        }
 
         if (yaml.IsScalar()) {
             node->kind = Kind::Scalar;
@@ -53,10 +60,12 @@ struct DataReader {
             for (const auto& item : yaml) node->items.push_back(Convert(item, item.Mark().line, depth + 1));
         } else if (yaml.IsMap()) {
             node->kind = Kind::Map;
+            std::unordered_set<std::string> keys;
             for (const auto& pair : yaml) {
                 Data value = Convert(pair.second, pair.first.Mark().line, depth + 1);
-                if (data.Has(pair.first.Scalar()))
+                if (!keys.insert(pair.first.Scalar()).second) {
                     value.Fail(fmt::format("\"{}\" is given twice", pair.first.Scalar()));
+                }
                 node->entries.push_back({pair.first.Scalar(), std::move(value)});
             }
         }
@@ -66,7 +75,8 @@ struct DataReader {
 
 Data Data::Parse(std::string_view yaml, const std::string& sourceName) {
     try {
-        return DataReader{std::make_shared<const std::string>(sourceName)}.Convert(YAML::Load(std::string(yaml)), 0, 0);
+        DataReader reader{std::make_shared<const std::string>(sourceName)};
+        return reader.Convert(YAML::Load(std::string(yaml)), 0, 0);
     } catch (const YAML::Exception& error) {
         throw ContentError(fmt::format("{}:{}: {}", sourceName, error.mark.line + 1, error.msg));
     }
@@ -74,7 +84,7 @@ Data Data::Parse(std::string_view yaml, const std::string& sourceName) {
 
 Data Data::Load(const std::string& file) {
     const auto text = ReadWholeFile(file);
-    if (!text) throw ContentError(file + ": cannot be read");
+    if (!text) throw ContentError(file + ": cannot be read, or is no plain file of text");
     return Parse(*text, file);
 }
 

@@ -100,9 +100,12 @@ Data Resources::LoadScene(std::string_view name) {
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& file) {
-    std::error_code ignored;
+    // A pipe or a device such as /dev/zero would never end; no file of the game comes near the limit.
+    constexpr std::uintmax_t Largest = 256u << 20;
+    std::error_code error;
+    if (!fs::is_regular_file(file, error) || fs::file_size(file, error) > Largest || error) return std::nullopt;
     std::ifstream stream(file, std::ios::binary);
-    if (!stream || fs::is_directory(file, ignored)) return std::nullopt;
+    if (!stream) return std::nullopt;
     std::ostringstream text;
     text << stream.rdbuf();
     return std::move(text).str();

@@ -5,6 +5,7 @@
 #include "engine/application.h"
 #include "services/core/awake_static.h"
 #include "services/platform/const_settings.h"
+#include "services/scenes/scene_loader_base.h"
 
 template <>
 struct engine::Codec<std::uint32_t> {
@@ -68,10 +69,39 @@ const KUZSettingsData& KUZSettings::settings() {
 
 void KUZSettings::Init() {
     // The same file holds the settings of the engine and of the higher layers.
-    auto own = Application::Settings().Entries();
+    const Data& file = Application::Settings();
+    auto own = file.Entries();
     std::erase_if(own, [](const auto& entry) { return !TypeOf<KUZSettingsData>().schema.FindField(entry.key); });
-    *container = Data::Map(std::move(own), Application::Settings()).As<KUZSettingsData>();
+    *container = Data::Map(std::move(own), file).As<KUZSettingsData>();
+    Check(**container, file);
     AwakeStatic::SetEnabled(settings().static_awake_initialization);
+}
+
+void KUZSettings::Check(const KUZSettingsData& read, const Data& file) {
+    const auto require = [&](bool holds, const Data& where, std::string_view key, std::string_view what) {
+        if (!holds) (where ? where : file).Fail(fmt::format("{} must be {}", key, what));
+    };
+    constexpr float LongestTransition = 10;
+    const float duration = read.transition_duration;
+    require(duration >= 0 && duration <= LongestTransition, file["transition_duration"], "transition_duration",
+            fmt::format("a number of seconds from 0 to {}", LongestTransition));
+    require(read.audio_groups.size() == 3, file["audio_groups"], "audio_groups",
+            "a list of three groups: the effects, the voices and the music");
+    for (std::size_t i = 0; i < read.audio_groups.size(); ++i) {
+        const float multiplier = read.audio_groups[i].volume_multiplier;
+        require(multiplier >= 0 && multiplier <= 1, file["audio_groups"].Items()[i]["volume_multiplier"],
+                "volume_multiplier", "a number from 0 to 1");
+    }
+    file.Required("store_hosts").As<StoreHosts>();
+    const std::size_t keyLength = file.Required("encryption_key").Text().size();
+    require(keyLength == 0 || keyLength == 32, file["encryption_key"], "encryption_key", "32 characters, or empty");
+    require(!read.available_languages.empty(), file["available_languages"], "available_languages",
+            "a list of at least one language");
+    require(!read.first_scene_name.empty() && read.first_scene_name != SceneLoaderBase::zero_scene &&
+                read.first_scene_name != SceneLoaderBase::none_scene,
+            file["first_scene_name"], "first_scene_name",
+            fmt::format("a scene of the game other than {} and {}, which lead nowhere", SceneLoaderBase::zero_scene,
+                        SceneLoaderBase::none_scene));
 }
 
 }  // namespace KUZ

@@ -60,12 +60,16 @@ class KUZSettings {
 public:
     /// Loaded on first use.
     static const KUZSettingsData& settings();
-    /// Loads them again, and sets the start-up gate as they say.
+    /// Loads them again, and sets the start-up gate as they say. A value of the wrong type or out of its range is a
+    /// `ContentError` that names file, line and key.
     static void Init();
     static bool AllowedAssetBundles() { return settings().asset_bundle_storage_enabled; }
 
     /// A switch of the developer panel.
     static inline RunState<bool> isUnlockedProgress;
+
+private:
+    static void Check(const KUZSettingsData& read, const Data& file);
 };
 
 }  // namespace KUZ

@@ -102,6 +102,18 @@ TEST_F(SceneTest, BadContentIsReportedWithItsLine) {
     }
 }
 
+TEST(ContentFile, AFileThatWouldNeverEndIsRefusedAndSaysWhichItIs) {
+    std::string bomb = "a: &a [x, x, x, x, x, x, x, x, x, x]\n";
+    for (char level = 'b'; level <= 'j'; ++level) {
+        bomb += fmt::format("{0}: &{0} [*{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}]\n", level,
+                            static_cast<char>(level - 1));
+    }
+    EXPECT_THAT([&] { Data::Parse(bomb, "bomb.yaml"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("once its aliases are expanded")));
+    EXPECT_THAT([] { Data::Load("/dev/zero"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("/dev/zero: cannot be read, or is no plain file")));
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldPoseUnderAMirroredOrFlatParent) {
     const auto parent = bench.Build("[{name: p, position: [3, 1], rotation: [0, 180, 0], scale: 2}]");
     const auto child = bench.Build("[{name: c, position: [1, 2], rotation: 30, scale: 0.5}]");

@@ -1,9 +1,14 @@
 #include "services/platform/settings.h"
 
+#include "app/command_line.h"
+#include "app/game.h"
 #include "engine/application.h"
 #include "services/core/awake_static.h"
 #include "services/platform/ads_interop.h"
 #include "support/bench.h"
+#include "support/game.h"
+
+#include <gmock/gmock.h>
 
 using namespace KUZ;
 using Language = Languages::Language;
@@ -21,6 +26,45 @@ TEST(Settings, CloseTheStartUpGateOnceTheyAreLoaded) {
     EXPECT_NO_THROW(AwakeStatic::Done(typeid(int)));
     KUZSettings::settings();
     EXPECT_THROW(AwakeStatic::Done(typeid(int)), AwakeStatic::SkipAwakeStatic);
+}
+
+// A value of the wrong type or out of its range stops the game before anything shows, saying where it stands.
+TEST(Settings, AFaultyValueStopsTheGameAndSaysWhere) {
+    const char* faults[] = {
+        "available_languages: [Klingon]",
+        "available_languages: []",
+        "audio_groups: 3",
+        "audio_groups: []",
+        "audio_groups: [{volume_multiplier: 50}, {}, {}]",
+        "transition_method: Bogus",
+        "transition_duration: .nan",
+        "transition_duration: 1e300",
+        "transition_duration: -5",
+        "transition_duration: 1000000",
+        "ads: {interstitial_interval: -1}",
+        "ads: {local_supply: Plenty}",
+        "hidden_panel_code: open",
+        "encryption_key: short",
+        "store_hosts: none",
+    };
+    for (const char* fault : faults) {
+        EXPECT_THAT([&] { support::Game game({.settings = fault}); },
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr("test settings:1: ")))
+            << fault;
+    }
+}
+
+// The start-up scene only leads on to the first scene.
+TEST(Settings, TheStartUpSceneCannotBeTheFirst) {
+    support::TestSession session(With("first_scene_name: InitScene"));
+    EXPECT_THAT([] { app::RegisterGame(); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("test settings:1: first_scene_name")));
+
+    EngineOptions options;
+    app::CommandLine line("bluvo-post", "", options);
+    std::array<std::string, 3> words{"bluvo-post", "--scene", "InitScene"};
+    std::array<char*, 3> argv{words[0].data(), words[1].data(), words[2].data()};
+    EXPECT_EQ(line.Run(3, argv.data(), [] { return 0; }), 2);
 }
 
 TEST(PathInfo, TakesALocalLanguageFromTheResourcesAndAnotherFromTheRemoteRoot) {
