@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/json.h"
 #include "support/game.h"
 
 namespace {
@@ -27,6 +28,15 @@ void FrameOf1000UpdatingObjectsAnd200WaitingRoutines(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) bench.Engine().Tick(playtest::Session::FrameSeconds);
 }
 BENCHMARK(FrameOf1000UpdatingObjectsAnd200WaitingRoutines)->Unit(benchmark::kMillisecond);
+
+// A reply from outside may hold any number of members.
+void ParseJsonOf120000Members(benchmark::State& state) {
+    std::string text = "{";
+    for (int i = 0; i < 120'000; ++i) text += fmt::format("\"key {}\": {},", i, i);
+    text.back() = '}';
+    for ([[maybe_unused]] auto round : state) benchmark::DoNotOptimize(Json::Parse(text));
+}
+BENCHMARK(ParseJsonOf120000Members)->Unit(benchmark::kMillisecond);
 
 class Sensor : public Component, public ContactListener {};
 

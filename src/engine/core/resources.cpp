@@ -96,7 +96,11 @@ bool Resources::HasScene(std::string_view name) {
 Data Resources::LoadScene(std::string_view name) {
     const auto found = index->scenes.find(name);
     if (found == index->scenes.end()) throw ContentError("unknown scene \"" + std::string(name) + "\"");
-    return found->second.Parsed();
+    const Data scene = found->second.Parsed();
+    // An empty file would fail later, where nobody could tell why. A scene of nothing is written [].
+    if (!scene.IsList())
+        throw ContentError(found->second.file + ": a scene is a list of its objects, and this file holds none");
+    return scene;
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& file) {

@@ -3,32 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <unordered_map>
+#include <utility>
 
 namespace engine {
 
 using Document = nlohmann::ordered_json;
 
 struct JsonConversion {
-    /// Keeps a hostile reply from overflowing the stack.
-    static constexpr int MaxDepth = 64;
-
-    static Json From(const Document& document) {
-        if (document.is_boolean()) return document.get<bool>();
-        if (document.is_number_integer()) return document.get<std::int64_t>();
-        if (document.is_number_float()) return document.get<double>();
-        if (document.is_string()) return document.get<std::string>();
-        if (document.is_null()) return {};
-
-        Json::Members members;
-        for (const auto& member : document.items()) {
-            if (document.is_object()) members.keys.push_back(member.key());
-            members.values.push_back(From(member.value()));
-        }
-        if (document.is_array()) return std::move(members.values);
-        Json object;
-        object._value = std::move(members);
-        return object;
-    }
+    static constexpr std::size_t MaxDepth = 64;
 
     static Document To(const Json& json) {
         return std::visit([](const auto& held) { return Held(held); }, json._value);
@@ -48,16 +31,84 @@ struct JsonConversion {
     }
 };
 
-Json Json::Parse(std::string_view text) {
-    const auto limitDepth = [](int depth, Document::parse_event_t, Document&) {
-        if (depth > JsonConversion::MaxDepth) throw JsonError("the JSON is nested too deeply");
+/// Builds the value as the parser reads it, in time that grows with the text alone: members are found again through a
+/// hash while their object is being read, and a later one of the same name takes the earlier one's place.
+class JsonBuilder final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    Json result;
+
+    bool null() override { return Add({}); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(number_integer_t value) override { return Add(static_cast<std::int64_t>(value)); }
+    bool number_unsigned(number_unsigned_t value) override {
+        return std::in_range<std::int64_t>(value) ? Add(static_cast<std::int64_t>(value))
+                                                  : Add(static_cast<double>(value));
+    }
+    bool number_float(number_float_t value, const string_t& /*text*/) override { return Add(value); }
+    bool string(string_t& value) override { return Add(std::move(value)); }
+    bool binary(binary_t& /*value*/) override { throw JsonError("binary values are not JSON text"); }
+    bool start_object(std::size_t /*elements*/) override { return Open(true); }
+    bool start_array(std::size_t /*elements*/) override { return Open(false); }
+    bool key(string_t& key) override {
+        _open.back().key = std::move(key);
         return true;
-    };
-    try {
-        return JsonConversion::From(Document::parse(text, limitDepth));
-    } catch (const Document::exception& error) {
+    }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& error) override {
         throw JsonError(error.what());
     }
+
+private:
+    struct Frame {
+        bool isObject = false;
+        Json::Members members;
+        std::unordered_map<std::string, std::size_t> places;
+        std::string key;
+    };
+
+    bool Add(Json value) {
+        if (_open.empty()) {
+            result = std::move(value);
+            return true;
+        }
+        Frame& into = _open.back();
+        if (!into.isObject) {
+            into.members.values.push_back(std::move(value));
+        } else if (const auto [place, isNew] = into.places.try_emplace(into.key, into.members.keys.size()); isNew) {
+            into.members.keys.push_back(std::move(into.key));
+            into.members.values.push_back(std::move(value));
+        } else {
+            into.members.values[place->second] = std::move(value);
+        }
+        return true;
+    }
+    bool Open(bool isObject) {
+        // Keeps a hostile reply from overflowing the stack.
+        if (_open.size() >= JsonConversion::MaxDepth) throw JsonError("the JSON is nested too deeply");
+        _open.push_back({.isObject = isObject});
+        return true;
+    }
+    bool Close() {
+        Frame done = std::move(_open.back());
+        _open.pop_back();
+        Json value;
+        if (done.isObject) {
+            value._value = std::move(done.members);
+        } else {
+            value = std::move(done.members.values);
+        }
+        return Add(std::move(value));
+    }
+
+    std::vector<Frame> _open;
+};
+
+Json Json::Parse(std::string_view text) {
+    JsonBuilder builder;
+    nlohmann::json::sax_parse(text, &builder);
+    return std::move(builder.result);
 }
 
 std::string Json::Dump() const {

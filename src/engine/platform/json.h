@@ -42,6 +42,7 @@ public:
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(_value); }
     bool IsObject() const { return std::holds_alternative<Members>(_value); }
+    bool IsArray() const { return std::holds_alternative<Array>(_value); }
 
     /// Reading never fails: what is absent or of another kind reads as null, empty, zero or false.
     /// A number also reads as text.
@@ -54,6 +55,7 @@ public:
 
 private:
     friend struct JsonConversion;
+    friend class JsonBuilder;
 
     struct Members {
         std::vector<std::string> keys;

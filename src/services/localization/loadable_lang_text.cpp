@@ -51,7 +51,12 @@ Routine LoadableLangText::GetInstruction() {
 
 bool LoadableLangText::LoadFromResources() {
     const auto content = Resources::LoadText(identifier());
-    return content && Deliver(*content, "LoadableLangText: could not read resources " + identifier() + "\n");
+    if (!content) {
+        Log::Tell("LoadableLangText: the game has no text table {}{}; its texts come from the main language",
+                  identifier(), LocalizationManager::FileExtension(_format));
+        return false;
+    }
+    return Deliver(*content, "LoadableLangText: could not read resources " + identifier() + "\n");
 }
 
 bool LoadableLangText::LoadFromCache(std::filesystem::path& cachedPath) {
@@ -78,7 +83,9 @@ std::filesystem::path LoadableLangText::GetCachePath(std::string_view url) {
 
 bool LoadableLangText::Deliver(std::string_view content, std::string_view logPrefix) {
     std::optional<LocalizationText> table;
-    Utils::Try(logPrefix, [&] { table = LocalizationText::TryParse(content, _format, EnumName(_targetLang)); });
+    const bool read =
+        Utils::Try(logPrefix, [&] { table = LocalizationText::TryParse(content, _format, EnumName(_targetLang)); });
+    if (read && !table) Log::Error("{}it holds no table of texts in the form {}", logPrefix, EnumName(_format));
     if (table) _onDone(table, true, _targetLang);
     return table.has_value();
 }

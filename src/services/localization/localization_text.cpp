@@ -44,7 +44,7 @@ CSVReader::Cell ReadCell(std::string_view raw) {
 
 std::optional<LocalizationText> FromJson(std::string_view content) {
     const Json document = Json::Parse(content);
-    if (!document.IsObject()) return std::nullopt;
+    if (!document.IsObject() || !document["data"].IsArray()) return std::nullopt;
     LocalizationText table;
     for (const Json& entry : document["data"].Items())
         table.data.push_back({entry["key"].Text(), entry["text"].Text()});

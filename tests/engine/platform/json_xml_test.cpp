@@ -27,6 +27,15 @@ TEST(Json, WritesMembersCompactlyInTheirOrderAndReadsThemBack) {
     EXPECT_TRUE(read["z"].Items().empty());
 }
 
+TEST(Json, AMemberGivenTwiceKeepsItsFirstPlaceAndItsLastValue) {
+    const Json read = Json::Parse(R"({"b":1,"a":2,"b":{"c":3},"n":18446744073709551615})");
+    EXPECT_EQ(read.Dump(), R"({"b":{"c":3},"a":2,"n":1.8446744073709552e+19})");
+    std::string many = "{";
+    for (int i = 0; i < 200'000; ++i) many += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    many.back() = '}';
+    EXPECT_EQ(Json::Parse(many)["k199999"].Int(), 199'999);
+}
+
 TEST(Json, ReadsEachKindAsItselfAndEveryOtherAsNothing) {
     const Json list = Json::Parse(R"([7, 2.75, -1e30, true, false, "3", null, {"a": 1}, [1]])");
     struct Reading {

@@ -11,6 +11,7 @@
 namespace {
 
 using namespace KUZ::Localization;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -150,10 +151,26 @@ TEST(LoadableLangText, DownloadsOnceAndTakesNoBrokenTable) {
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("could not read download"), HasSubstr("Read cache error")));
 }
 
-TEST(LoadableLangText, ALanguageWithoutTextsFallsBackOnTheMainOne) {
+TEST(LoadableLangText, ALanguageWithoutTextsFallsBackOnTheMainOneAndSaysSo) {
     support::Game game({.settings = "available_languages: [French, English]", .stored = {{"CurrentLanguage", "14"}}});
     EXPECT_EQ(Languages::GetLanguage(), Language::French);
     EXPECT_EQ(LocalizationManager::GetString("play_btn"), "Play");
+    EXPECT_THAT(game.Told(), ElementsAre(HasSubstr("no text table LanguageText/Textfrench.json")));
+}
+
+// A table that is no table names itself, rather than leaving the first missing text to be blamed.
+TEST(LoadableLangText, ATableThatIsNoTableSaysWhichItIs) {
+    support::Game game;
+    const auto onDone = [](const auto&, bool, Language) {};
+    for (const char* content : {"{broken", R"({"data": 7})", "[]"}) {
+        SCOPED_TRACE(content);
+        WriteFile(LoadableLangText::GetCachePath("https://texts.test/Textrussian"), content);
+        std::make_shared<LoadableLangText>(KUZ::PathInfo("https://texts.test/Text", ""), TextFormat::JsonSingleRoot,
+                                           Unowned(onDone), Language::Russian)
+            ->LoadAsync();
+        game.RunFor(0.2);
+        EXPECT_THAT(game.TakeErrors(), Contains(HasSubstr("Read cache error")));
+    }
 }
 
 }  // namespace
