@@ -1,9 +1,11 @@
-// Feeds one reader of outside input, named by the environment variable READER: store, texts, pages or caches.
+// Feeds one reader of outside input, named by the environment variable READER: store, texts, pages, caches, json
+// or pictures.
 #include <cstdlib>
 
 #include "ads_devtools/ads/last_page_ad.h"
 #include "engine/platform/files.h"
 #include "engine/platform/store.h"
+#include "engine/render/bitmap.h"
 #include "services/localization/localization_text.h"
 #include "services/platform/store_pages.h"
 #include "support/bench.h"
@@ -58,11 +60,22 @@ void ReadCaches(std::string_view bytes) {
     LastPageAd::TryInitFromCache();
 }
 
+void ReadJson(std::string_view bytes) {
+    Guarded([&] { Json::Parse(bytes).Dump(); });
+}
+
+void ReadPictures(std::string_view bytes) {
+    if (const auto bitmap = Bitmap::DecodeFromOutside(bytes, 512)) {
+        if (bitmap->rgba.size() != static_cast<std::size_t>(bitmap->width) * bitmap->height * 4) std::abort();
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::map<std::string, void (*)(std::string_view)> readers = {
-        {"store", ReadStore}, {"texts", ReadTexts}, {"pages", ReadPages}, {"caches", ReadCaches}};
+        {"store", ReadStore},   {"texts", ReadTexts}, {"pages", ReadPages},
+        {"caches", ReadCaches}, {"json", ReadJson},   {"pictures", ReadPictures}};
     static const auto reader = readers.at(std::getenv("READER"));
     support::Bench& bench = TheBench();
     reader({reinterpret_cast<const char*>(data), size});

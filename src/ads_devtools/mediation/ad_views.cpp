@@ -77,7 +77,7 @@ Routine LastPageCard::Download(std::string url, Ref<Image> image) {
     const HttpCall call = Http::Get({std::move(url)});
     co_await call;
     if (!call.Response().Ok()) co_return;
-    if (auto bitmap = Bitmap::Decode(call.Response().body)) image->picture = Picture::Of(std::move(*bitmap));
+    if (auto bitmap = Bitmap::DecodeFromOutside(call.Response().body)) image->picture = Picture::Of(std::move(*bitmap));
 }
 
 void MediationDebugger::Open(const std::string& id, Ref<MediationManager> manager) {

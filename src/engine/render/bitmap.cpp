@@ -17,7 +17,60 @@ std::size_t Offset(const Bitmap& bitmap, int x, int y) {
     return (static_cast<std::size_t>(y) * bitmap.width + x) * 4;
 }
 
+struct Size {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+/// The size in a JPEG's frame header, which follows the markers before it.
+std::optional<Size> JpegSize(std::string_view bytes) {
+    const auto byte = [&](std::size_t i) { return static_cast<std::uint8_t>(bytes[i]); };
+    if (bytes.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8) return std::nullopt;
+    for (std::size_t at = 2; at + 9 < bytes.size();) {
+        if (byte(at) != 0xFF) return std::nullopt;
+        const std::uint8_t marker = byte(at + 1);
+        if (marker == 0xFF) {
+            ++at;
+            continue;
+        }
+        const std::size_t length = (std::size_t{byte(at + 2)} << 8) | byte(at + 3);
+        const bool isFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (isFrame) {
+            return Size{(std::uint32_t{byte(at + 7)} << 8) | byte(at + 8),
+                        (std::uint32_t{byte(at + 5)} << 8) | byte(at + 6)};
+        }
+        if (length < 2) return std::nullopt;
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<Bitmap> Bitmap::DecodeFromOutside(std::string_view bytes, int largestSide) {
+    const auto fits = [&](Size size) {
+        const auto limit = static_cast<std::uint32_t>(largestSide);
+        return size.width > 0 && size.height > 0 && size.width <= limit && size.height <= limit;
+    };
+    png_image png{.version = PNG_IMAGE_VERSION};
+    if (png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
+        if (!fits({png.width, png.height})) {
+            png_image_free(&png);
+            return std::nullopt;
+        }
+        png.format = PNG_FORMAT_RGBA;
+        Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
+        if (!png_image_finish_read(&png, nullptr, bitmap.rgba.data(), 0, nullptr)) return std::nullopt;
+        return bitmap;
+    }
+    const auto jpeg = JpegSize(bytes);
+    if (!jpeg || !fits(*jpeg)) return std::nullopt;
+    auto bitmap = Decode(bytes);
+    if (!bitmap || bitmap->width != static_cast<int>(jpeg->width) || bitmap->height != static_cast<int>(jpeg->height)) {
+        return std::nullopt;
+    }
+    return bitmap;
+}
 
 Bitmap::Bitmap(int width, int height, Color fill) : width(width), height(height), rgba(Offset(*this, 0, height)) {
     if (fill == Color::Clear()) return;

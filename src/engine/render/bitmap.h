@@ -18,6 +18,9 @@ struct Bitmap {
     /// Any common picture format; nothing when it cannot be read. Safe on any thread.
     static std::optional<Bitmap> Load(const std::string& file);
     static std::optional<Bitmap> Decode(std::string_view bytes);
+    /// For pictures from outside: only PNG and JPEG, and nothing larger than `largestSide` pixels either way, which is
+    /// read from the header before anything is decoded.
+    static std::optional<Bitmap> DecodeFromOutside(std::string_view bytes, int largestSide = 4096);
     bool SavePng(const std::string& file) const;
 
     Color At(int x, int y) const;

@@ -1,6 +1,9 @@
 #include "engine/render/drawing.h"
 
+#include "engine/core/resources.h"
+#include "engine/render/bitmap.h"
 #include "support/bench.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -23,6 +26,33 @@ TEST(Drawing, SortsByLayerThenOrderThenDepthAndMultipliesTheAlphas) {
     const Bitmap picture = DrawToBitmap();
     for (const float x : {-4.0f, 0.0f, 4.0f}) EXPECT_EQ(ColorAt(picture, {x, 2}), "FF0000FF") << x;
     EXPECT_EQ(ColorAt(picture, {0, -2}), "FBEFD9FF");
+}
+
+// A picture from outside is sized from its header before a byte of it is decoded.
+TEST(Bitmap, APictureFromOutsideIsAPngOrAJpegOfASaneSize) {
+    const support::TempFolder folder;
+    const auto png = [&](int width, int height) {
+        const std::string file = (folder / "picture.png").string();
+        EXPECT_TRUE(Bitmap(width, height, Color::White()).SavePng(file));
+        return ReadWholeFile(file).value();
+    };
+    std::string hugeJpeg = "\xFF\xD8\xFF\xC0";
+    hugeJpeg += std::string("\x00\x11\x08\x3E\x80\x3E\x80\x03", 8) + std::string(200, '\x01');
+    const std::pair<std::string, bool> pictures[] = {
+        {png(40, 30), true},
+        {png(4096, 1), true},
+        {png(4097, 1), false},
+        {png(1, 5000), false},
+        {hugeJpeg, false},
+        {"BM" + std::string(60, '\x10'), false},
+        {"GIF89a" + std::string(40, '\x01'), false},
+        {std::string(), false},
+    };
+    for (const auto& [bytes, readable] : pictures) {
+        const auto bitmap = Bitmap::DecodeFromOutside(bytes);
+        EXPECT_EQ(bitmap.has_value(), readable) << bytes.size() << " bytes";
+    }
+    EXPECT_EQ(Bitmap::DecodeFromOutside(png(40, 30))->width, 40);
 }
 
 TEST(Drawing, AHalfTurnMirrorsAPuppet) {
