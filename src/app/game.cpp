@@ -18,7 +18,11 @@ namespace app {
 using namespace engine;
 
 EngineOptions DefaultOptions() {
-    return {.assetFolder = FindAssetFolder("bluvo-post"), .version = BLUVO_VERSION};
+    // Every scene is laid out for shapes from 4:3 to 20:9.
+    return {.assetFolder = FindAssetFolder("bluvo-post"),
+            .version = BLUVO_VERSION,
+            .narrowestAspect = 4.0f / 3,
+            .widestAspect = 20.0f / 9};
 }
 
 void SetFirstScene(EngineOptions& options, const std::string& scene) {

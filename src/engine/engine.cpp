@@ -65,6 +65,7 @@ Engine::Engine(EngineOptions given) {
     run->developer = run->settings["developer"].Or(false);
     Device::Facts().platform = ReadPlatform(run->settings["platform"]);
 
+    Screen::SetAspectRange(options.narrowestAspect, options.widestAspect);
     Screen::SetResolution(options.width, options.height, options.fullScreen);
     Random::Global() = Generator(options.seed);
     Time::SetUnixMilliseconds(options.startTime);

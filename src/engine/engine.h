@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct EngineOptions {
     int width = 1280;
     int height = 720;
     bool fullScreen = false;
+    /// The shapes, width over height, that the game is made for; a window of another shows it in a frame.
+    float narrowestAspect = 0;
+    float widestAspect = std::numeric_limits<float>::infinity();
     std::uint64_t seed = 0;
     /// The calendar time at the start, in milliseconds since 1970.
     std::int64_t startTime = 1'800'000'000'000;

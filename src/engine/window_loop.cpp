@@ -52,13 +52,21 @@ Key ToKey(SDL_Scancode code, SDL_Keycode symbol) {
     return code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z ? after(Key::A, code - SDL_SCANCODE_A) : Key::None;
 }
 
+/// From the window's pixels, counted from its upper left corner, to the screen's.
+Vec2 InFrame(Vec2 windowPixel) {
+    const Rect frame = Screen::FrameInWindow();
+    return {windowPixel.x - frame.min.x, frame.max.y - windowPixel.y};
+}
+
 Vec2 MousePoint(int x, int y) {
-    return {static_cast<float>(x) * Window::Density(), Screen::Size().y - static_cast<float>(y) * Window::Density()};
+    return InFrame(Vec2(static_cast<float>(x), static_cast<float>(y)) * Window::Density());
 }
 
 void SendFinger(Kind kind, const SDL_TouchFingerEvent& touch) {
     if (SDL_GetTouchDeviceType(touch.touchId) != SDL_TOUCH_DEVICE_DIRECT) return;  // a touch pad moves the mouse
-    Input::Send({.kind = kind, .position = Vec2(touch.x, 1 - touch.y) * Screen::Size(), .finger = touch.fingerId});
+    const Rect frame = Screen::FrameInWindow();
+    const Vec2 window = frame.max + frame.min;  // the bands on either side are alike
+    Input::Send({.kind = kind, .position = InFrame(Vec2(touch.x, touch.y) * window), .finger = touch.fingerId});
 }
 
 void SendButton(const SDL_MouseButtonEvent& button) {

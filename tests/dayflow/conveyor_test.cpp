@@ -3,6 +3,7 @@
 #include "dayflow/flow/scenes_fsm.h"
 #include "dayflow/parcels/cart.h"
 #include "dayflow/parcels/parcel.h"
+#include "engine/render/screen.h"
 #include "framework/input/local_input.h"
 #include "playtest/child/shelves.h"
 #include "support/game.h"
@@ -40,6 +41,8 @@ TEST(ConveyorGame, TheTimeOutLeadsToTheRepeatPanelAndAnEmptyCartNeedsNoWaybill) 
 
 TEST(ConveyorGame, APickThatReachesTheEndOfTheBeltWhileItShakesStillLandsInTheCart) {
     support::Game game({.scene = Conveyor, .age = 2, .width = 1800, .height = 600});
+    // The belt's end is in sight only on a screen wider than any that the game is made for.
+    Screen::SetAspectRange(0, 3);
     const auto end = FindComponent<EndPoint>();
     Ref<Parcel> last;
     ASSERT_TRUE(game.RunUntil(

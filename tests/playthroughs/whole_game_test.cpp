@@ -18,13 +18,21 @@ struct Week {
     int age = 2;
     Stored stored;
     std::string settings;
+    /// A window of a shape that the game is not made for shows it in a frame, through which taps go too.
+    int width = 1280;
+    int height = 720;
 };
 
 class FiveDays : public testing::TestWithParam<Week> {};
 
 TEST_P(FiveDays, TheChildPlaysEveryTaskTheRocketAndANewPlan) {
     const Week& week = GetParam();
-    support::Game game({.scene = "MainMenu", .age = week.age, .settings = week.settings, .stored = week.stored});
+    support::Game game({.scene = "MainMenu",
+                        .age = week.age,
+                        .settings = week.settings,
+                        .stored = week.stored,
+                        .width = week.width,
+                        .height = week.height});
     game.AddPlayer(playtest::Child());
     ASSERT_TRUE(game.RunUntil([] { return Prefs().GetInt("DayCount") == 6; }, 4000)) << Stage::Active()->Name();
     EXPECT_THAT(game.Traced("task"),
@@ -41,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Week{"AgeTwo", 2}, Week{"AgeFive", 5}, Week{"InRussian", 5, {{"CurrentLanguage", "30"}}},
         Week{"Muted", 2, {{"kuzgroupmutedFX", "1"}, {"kuzgroupmutedVOICE", "1"}, {"kuzgroupmutedMUSIC", "1"}}},
-        Week{"AsOnAPhone", 5, {}, "platform: android"}),
+        Week{"AsOnAPhone", 5, {}, "platform: android"}, Week{"InASquareWindow", 2, {}, {}, 1000, 1000},
+        Week{"InAnUprightWindow", 5, {}, {}, 720, 1280}),
     [](const auto& info) { return info.param.name; });
 
 std::vector<std::string> ShippedScenes() {

@@ -44,6 +44,13 @@ Painter::~Painter() {
 
 void Painter::Bind() const {
     SDL_SetRenderTarget(Window::Device(), _target ? _target->Device(1) : nullptr);
+    if (!_target) {
+        // Drawing on the window keeps to the frame; a clear fills the bands beyond it as well.
+        const Rect frame = Screen::FrameInWindow();
+        const SDL_Rect viewport{RoundToInt(frame.min.x), RoundToInt(frame.min.y), RoundToInt(frame.Size().x),
+                                RoundToInt(frame.Size().y)};
+        SDL_RenderSetViewport(Window::Device(), &viewport);
+    }
     if (!_clip) {
         SDL_RenderSetClipRect(Window::Device(), nullptr);
         return;

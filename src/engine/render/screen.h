@@ -7,9 +7,16 @@
 namespace engine {
 
 /// The surface that the game is shown on. Screen points are pixels, counted from the lower left corner.
+///
+/// A window of a shape that the game is not made for shows the picture in a frame of the nearest shape that it is,
+/// with bands of the scene's colour beyond it: the screen is that frame.
 class Screen {
 public:
     static Vec2 Size();
+    /// The narrowest and the widest shape, width over height; none by default.
+    static void SetAspectRange(float narrowest, float widest);
+    /// Where the frame lies in the window, in the window's pixels from its upper left corner.
+    static Rect FrameInWindow();
     static int Width() { return RoundToInt(Size().x); }
     static int Height() { return RoundToInt(Size().y); }
     static float Aspect() { return Size().x / Size().y; }

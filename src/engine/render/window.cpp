@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/render/drawing.h"
 #include "engine/render/painter.h"
 #include "engine/render/picture_memory.h"
@@ -14,7 +17,10 @@ int openSession = 0;
 int lastSession = 0;
 
 struct Display {
+    /// The window's drawable pixels.
     Vec2 size{1280, 720};
+    float narrowest = 0;
+    float widest = std::numeric_limits<float>::infinity();
     float density = 1;
     bool fullScreen = false;
     SDL_Window* window = nullptr;
@@ -103,7 +109,23 @@ void Window::Finish() {
 }
 
 Vec2 Screen::Size() {
-    return display->size;
+    return FrameInWindow().Size();
+}
+
+void Screen::SetAspectRange(float narrowest, float widest) {
+    display->narrowest = narrowest;
+    display->widest = widest;
+}
+
+Rect Screen::FrameInWindow() {
+    const Vec2 window = display->size;
+    Vec2 frame = window;
+    // Whole pixels, so that the picture stays sharp and the bands even.
+    if (window.x < window.y * display->narrowest) frame.y = std::round(window.x / display->narrowest);
+    if (window.x > window.y * display->widest) frame.x = std::round(window.y * display->widest);
+    const Vec2 corner((window.x - frame.x) / 2, (window.y - frame.y) / 2);
+    const Vec2 whole(std::floor(corner.x), std::floor(corner.y));
+    return {whole, whole + frame};
 }
 
 bool Screen::IsFullScreen() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/resources.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/screen.h"
 #include "support/bench.h"
 #include "support/temp_folder.h"
 
@@ -53,6 +54,22 @@ TEST(Bitmap, APictureFromOutsideIsAPngOrAJpegOfASaneSize) {
         EXPECT_EQ(bitmap.has_value(), readable) << bytes.size() << " bytes";
     }
     EXPECT_EQ(Bitmap::DecodeFromOutside(png(40, 30))->width, 40);
+}
+
+TEST(Screen, AWindowOfAnotherShapeShowsTheGameInAFrameOfTheNearestOne) {
+    support::Bench bench;
+    Screen::SetAspectRange(4.0f / 3, 20.0f / 9);
+    const std::pair<Vec2, Rect> windows[] = {
+        {{1280, 720}, {{0, 0}, {1280, 720}}},
+        {{1000, 1000}, {{0, 125}, {1000, 875}}},
+        {{720, 1280}, {{0, 370}, {720, 910}}},
+        {{3000, 900}, {{500, 0}, {2500, 900}}},
+    };
+    for (const auto& [window, frame] : windows) {
+        Screen::SetResolution(RoundToInt(window.x), RoundToInt(window.y), false);
+        EXPECT_EQ(Screen::FrameInWindow().min, frame.min) << window.x << "x" << window.y;
+        EXPECT_EQ(Screen::Size(), frame.Size()) << window.x << "x" << window.y;
+    }
 }
 
 TEST(Drawing, AHalfTurnMirrorsAPuppet) {
