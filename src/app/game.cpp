@@ -1,5 +1,10 @@
 #include "app/game.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+
 #include "ads_devtools/register.h"
 #include "counter/register.h"
 #include "dayflow/register.h"
@@ -23,6 +28,20 @@ EngineOptions DefaultOptions() {
             .version = BLUVO_VERSION,
             .narrowestAspect = 4.0f / 3,
             .widestAspect = 20.0f / 9};
+}
+
+std::string UserDataFolder() {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') {
+        return data + std::string("/bluvo-post");
+    }
+    const auto usable = [](const char* home) { return home && home[0] == '/' && home[1] != '\0'; };
+    const char* home = std::getenv("HOME");
+    if (!usable(home)) {
+        const passwd* user = getpwuid(getuid());
+        home = user ? user->pw_dir : nullptr;
+    }
+    if (usable(home)) return home + std::string("/.local/share/bluvo-post");
+    throw std::runtime_error("there is no home folder to keep progress in; give --data-dir");
 }
 
 void SetFirstScene(EngineOptions& options, const std::string& scene) {

@@ -1,6 +1,3 @@
-#include <pwd.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -9,25 +6,6 @@
 #include "app/game.h"
 #include "engine/core/log.h"
 #include "engine/window_loop.h"
-
-namespace {
-
-// Only a whole path will do: an empty or relative one would put progress in the root or the working folder.
-std::string UserDataFolder() {
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') {
-        return data + std::string("/bluvo-post");
-    }
-    const auto usable = [](const char* home) { return home && home[0] == '/' && home[1] != '\0'; };
-    const char* home = std::getenv("HOME");
-    if (!usable(home)) {
-        const passwd* user = getpwuid(getuid());
-        home = user ? user->pw_dir : nullptr;
-    }
-    if (usable(home)) return home + std::string("/.local/share/bluvo-post");
-    throw std::runtime_error("there is no home folder to keep progress in; give --data-dir");
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     using namespace std::chrono;
@@ -44,7 +22,7 @@ int main(int argc, char** argv) {
                     [&](auto&) { terminal = engine::Log::Terminal::Verbose; });
 
     return commandLine.Run(argc, argv, [&] {
-        if (options.dataFolder.empty()) options.dataFolder = UserDataFolder();
+        if (options.dataFolder.empty()) options.dataFolder = app::UserDataFolder();
         engine::Engine engine(options);
         engine::Log::SetTerminal(terminal);
         engine::PlayInWindow(engine, "Bluvo Post", options.assetFolder + "/art/app_icon/icon.png", app::RegisterGame());

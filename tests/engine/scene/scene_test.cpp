@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/resources.h"
+#include "engine/platform/files.h"
 #include "engine/scene/scene_event.h"
 #include "support/bench.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -112,6 +115,13 @@ TEST(ContentFile, AFileThatWouldNeverEndIsRefusedAndSaysWhichItIs) {
                 testing::ThrowsMessage<ContentError>(HasSubstr("once its aliases are expanded")));
     EXPECT_THAT([] { Data::Load("/dev/zero"); },
                 testing::ThrowsMessage<ContentError>(HasSubstr("/dev/zero: cannot be read, or is no plain file")));
+
+    support::Bench bench;
+    const support::TempFolder folder;
+    WriteFile(folder / "scenes/Hollow/scene.yaml", "# nothing yet\n");
+    Resources::Mount(folder.Path());
+    EXPECT_THAT([] { Resources::LoadScene("Hollow"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("Hollow/scene.yaml: a scene is a list of its objects")));
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPoseUnderAMirroredOrFlatParent) {

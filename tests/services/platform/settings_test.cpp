@@ -9,6 +9,8 @@
 #include "support/game.h"
 
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
 
 using namespace KUZ;
 using Language = Languages::Language;
@@ -65,6 +67,35 @@ TEST(Settings, TheStartUpSceneCannotBeTheFirst) {
     std::array<std::string, 3> words{"bluvo-post", "--scene", "InitScene"};
     std::array<char*, 3> argv{words[0].data(), words[1].data(), words[2].data()};
     EXPECT_EQ(line.Run(3, argv.data(), [] { return 0; }), 2);
+}
+
+// An empty or relative home would put progress in the root or the working folder.
+TEST(UserDataFolder, IsAlwaysAWholePath) {
+    const std::string own = getpwuid(getuid())->pw_dir;
+    const std::pair<const char*, std::string> homes[] = {
+        {"/home/ada", "/home/ada/.local/share/bluvo-post"},
+        {"", own + "/.local/share/bluvo-post"},
+        {"relative/home", own + "/.local/share/bluvo-post"},
+        {"/", own + "/.local/share/bluvo-post"},
+    };
+    const auto read = [](const char* name) {
+        return std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt;
+    };
+    const auto keptHome = read("HOME"), keptData = read("XDG_DATA_HOME");
+    unsetenv("XDG_DATA_HOME");
+    for (const auto& [home, folder] : homes) {
+        setenv("HOME", home, 1);
+        EXPECT_EQ(app::UserDataFolder(), folder) << home;
+    }
+    setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(app::UserDataFolder(), "/data/bluvo-post");
+    for (const auto& [name, value] : {std::pair{"HOME", keptHome}, {"XDG_DATA_HOME", keptData}}) {
+        if (value) {
+            setenv(name, value->c_str(), 1);
+        } else {
+            unsetenv(name);
+        }
+    }
 }
 
 TEST(PathInfo, TakesALocalLanguageFromTheResourcesAndAnotherFromTheRemoteRoot) {
