@@ -79,6 +79,7 @@ class StudioTest(unittest.TestCase):
         cases = [
             ("English", "One!", "1.", 1),
             ("English", "Nine!", "9", 1),
+            ("English", "Two!", "too.", 1),
             ("English", "Twenty one parcels", "21 parcels.", 3),
             ("English", "All right, that's everything.", "Alright, thats everything", 4),
             ("English", "Let's go", "lets go", 2),
@@ -92,6 +93,14 @@ class StudioTest(unittest.TestCase):
         for language, said, heard, expected in cases:
             with self.subTest(said=said, heard=heard):
                 self.assertEqual(recogniser.words_heard(said, heard, language), expected)
+
+    def test_a_line_that_runs_on_from_another_is_judged_by_its_own_words(self):
+        before = "Tap the parcels with the number,"
+        for heard, expected in [("Tap the parcels with the number five.", 1), ("Tap the parcels with the number safe", 0),
+                                ("5", 1), ("Tap the parcels with the number.", 0), ("Five, tap the parcels.", 0)]:
+            with self.subTest(heard=heard):
+                self.assertEqual(recogniser.share_heard("Five!", heard, "English", before), expected)
+        self.assertEqual(recogniser.share_heard("Tap the big box!", "tap a big box", "English"), 0.75)
 
 
 class CastTest(unittest.TestCase):

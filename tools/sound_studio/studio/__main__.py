@@ -61,19 +61,26 @@ def check_sound(clips, listing, pool):
 
 
 def check_speech(clips, listing):
-    """Has the recogniser listen to every line, and judges how many of the words it heard, by language."""
+    """Has the recogniser listen to every line, and judges how many of the words it heard, by language.
+
+    A line that runs on from another is heard after it, as the game plays it, but only its own words count.
+    """
     for language, least_share in recogniser.LEAST_SHARE_HEARD.items():
         lines = [clip for clip in clips if clip.language == language]
-        heard = recogniser.listen([clip.file for clip in lines], language)
+        heard = recogniser.listen([[clip.heard_after.file, clip.file] if clip.heard_after else clip.file
+                                   for clip in lines], language)
         scores = []
         for clip, text in zip(lines, heard, strict=True):
-            count = len(recogniser.words(clip.said, language))
-            scores.append((recogniser.words_heard(clip.said, text, language) / count, count, clip, text))
+            before = clip.heard_after.said if clip.heard_after else None
+            share = recogniser.share_heard(clip.said, text, language, before)
+            scores.append((share, len(recogniser.words(clip.said, language)), clip, text))
         total = sum(count for _, count, _, _ in scores)
         total_heard = sum(round(share * count) for share, count, _, _ in scores)
         shown = scores if listing else [score for score in scores if score[0] < 1]
         for share, count, clip, text in sorted(shown, key=lambda score: score[0]):
             said = clip.said.replace("+", "")
+            if clip.heard_after:
+                said = f"({clip.heard_after.said.replace('+', '')}) {said}"
             print(f'{clip.file.stem} ({language}): {round(share * count)}/{count} of "{said}", heard "{text}"')
         print(f"The recogniser heard {total_heard} of {total} {language} words ({total_heard / total:.1%})")
         if total_heard < least_share * total:

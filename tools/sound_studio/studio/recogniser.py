@@ -19,6 +19,7 @@ MODEL = "openai/whisper-small"
 MODEL_REVISION = "973afd24965f72e36ca33b3055d56a652f456b4d"
 MODEL_RATE = 16000
 BATCH = 8
+RUN_ON_GAP = 0.3  # seconds between a line and the one that runs on from it
 LANGUAGE_CODES = {"English": "en", "Russian": "ru"}
 # Of the words said, the shares that must be heard: all lines of a language together, and any one line.
 LEAST_SHARE_HEARD = {"English": 0.95, "Russian": 0.90}
@@ -36,8 +37,10 @@ TENS = {
     "Russian": [None, None, *"двадцать тридцать сорок пятьдесят шестьдесят семьдесят восемьдесят девяносто".split()],
 }
 
-# Words that are written in more than one way.
-SPELLINGS = {"alright": ["all", "right"], "ok": ["okay"]}
+# Words that are written in more than one way, and the numbers that a listener cannot tell from other words: a child
+# who hears "Two!" alone hears no spelling.
+SPELLINGS = {"alright": ["all", "right"], "ok": ["okay"],
+             "won": ["one"], "to": ["two"], "too": ["two"], "for": ["four"], "ate": ["eight"]}
 
 
 def number_words(number, language):
@@ -99,16 +102,27 @@ def transcribe(samples, language):
 
 
 def listen(files, language):
-    """What is heard in each file."""
+    """What is heard in each file. In place of a file may stand a list of them, heard one after another."""
+    files = [file if isinstance(file, list) else [file] for file in files]
     cache = json.loads(HEARD_CACHE.read_text("utf-8")) if HEARD_CACHE.exists() else {}
-    keys = [hashlib.sha256(f"{MODEL}@{MODEL_REVISION} {language} ".encode() + Path(file).read_bytes()).hexdigest()
-            for file in files]
+    keys = [hashlib.sha256(f"{MODEL}@{MODEL_REVISION} {language} ".encode()
+                           + b"".join(Path(file).read_bytes() for file in parts)).hexdigest() for parts in files]
     unheard = [index for index, key in enumerate(keys) if key not in cache]
+    gap = np.zeros(round(RUN_ON_GAP * MODEL_RATE))
     for start in range(0, len(unheard), BATCH):
         batch = unheard[start:start + BATCH]
-        for index, text in zip(batch, transcribe([audio.columns(audio.read(files[index], MODEL_RATE)).mean(axis=1)
-                                                  for index in batch], language), strict=True):
+        samples = [np.concatenate([part for file in files[index]
+                                   for part in (gap, audio.columns(audio.read(file, MODEL_RATE)).mean(axis=1))][1:])
+                   for index in batch]
+        for index, text in zip(batch, transcribe(samples, language), strict=True):
             cache[keys[index]] = text
         HEARD_CACHE.parent.mkdir(parents=True, exist_ok=True)
         HEARD_CACHE.write_text(json.dumps(cache, ensure_ascii=False, indent=0), "utf-8")
     return [cache[key] for key in keys]
+
+
+def share_heard(said, heard, language, said_before=None):
+    """The share of the words said that were heard. Words said before, which were heard first, do not count."""
+    before = words_heard(said_before, heard, language) if said_before else 0
+    combined = f"{said_before} {said}" if said_before else said
+    return (words_heard(combined, heard, language) - before) / len(words(said, language))

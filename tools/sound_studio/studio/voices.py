@@ -8,7 +8,7 @@ from functools import partial
 from pathlib import Path
 
 import numpy as np
-from scipy import ndimage
+from scipy import ndimage, signal
 
 from . import audio, synth
 from .clip import SOURCES, VOICE, Clip, code_of
@@ -43,6 +43,7 @@ PIPER_VOICES = "rhasspy/piper-voices"
 PIPER_REVISION = "787e2bde51f316fdd6727dbe37b765f37c766413"
 PIPER_SEED = 0
 PIPER_THREADS = 2
+SIBILANCE = 6000  # Hz
 
 
 def piper_files(name):
@@ -54,8 +55,9 @@ def piper_files(name):
     return [Path(hf_hub_download(PIPER_VOICES, file, revision=PIPER_REVISION)) for file in (path, path + ".json")]
 
 
-def speak_piper(text, wav, voice, speaker=None, pace=1.0, pitch=1.0, noise=None, rhythm=None):
-    """A neural voice. `pitch` raises voice and throat together a little, by speaking slower and playing faster.
+def speak_piper(text, wav, voice, speaker=None, pace=1.0, pitch=1.0, noise=None, rhythm=None, hiss=0.5):
+    """A neural voice. `pitch` raises voice and throat together a little, by speaking slower and playing faster;
+    `hiss` is what is left of the sound above SIBILANCE, where these voices hiss their s-sounds.
 
     The model draws random noise, so each sentence gets a fresh session seeded alike: the same text gives the same
     sound.
@@ -72,6 +74,8 @@ def speak_piper(text, wav, voice, speaker=None, pace=1.0, pitch=1.0, noise=None,
     config = SynthesisConfig(speaker_id=speaker, length_scale=pitch / pace, noise_scale=noise, noise_w_scale=rhythm,
                              normalize_audio=False)
     spoken = np.concatenate([chunk.audio_float_array for chunk in piper.synthesize(text, config)])
+    above = signal.butter(4, SIBILANCE, "highpass", fs=piper.config.sample_rate, output="sos")
+    spoken = spoken - (1 - hiss) * signal.sosfiltfilt(above, spoken)
     spoken *= 0.9 / max(np.abs(spoken).max(), 1e-6)
     with wave.open(str(wav), "wb") as file:
         file.setnchannels(1)
@@ -103,12 +107,13 @@ def render(text, synthesiser, settings, scratch):
 def clips():
     script = tomllib.loads((SOURCES / "voices.toml").read_text("utf-8"))
     code = code_of("voices", "synth")
+    made = {}
     for line_id, line in script["lines"].items():
         for language in LANGUAGES:
             text = line[language]
             settings = script["cast"][line["speaker"]][language] | line.get("delivery", {}).get(language, {})
             synthesiser = settings.pop("synthesiser")
-            yield Clip(
+            made[line_id, language] = Clip(
                 resource=line.get("resource", LINE_RESOURCE).format(language=language, id=line_id),
                 group=VOICE,
                 render=partial(render, text, synthesiser, settings),
@@ -117,4 +122,6 @@ def clips():
                 seconds=tuple(line.get("seconds", (0.2, 7.0))),
                 said=text,
                 language=language,
+                heard_after=made[line["after"], language] if "after" in line else None,
             )
+    return list(made.values())
