@@ -111,13 +111,14 @@ def clips():
     for line_id, line in script["lines"].items():
         for language in LANGUAGES:
             text = line[language]
+            spoken = line.get("spoken", {}).get(language, text)
             settings = script["cast"][line["speaker"]][language] | line.get("delivery", {}).get(language, {})
             synthesiser = settings.pop("synthesiser")
             made[line_id, language] = Clip(
                 resource=line.get("resource", LINE_RESOURCE).format(language=language, id=line_id),
                 group=VOICE,
-                render=partial(render, text, synthesiser, settings),
-                recipe=repr((text, synthesiser, settings)) + code,
+                render=partial(render, spoken, synthesiser, settings),
+                recipe=repr((spoken, synthesiser, settings)) + code,
                 description=f"{line['speaker']}: {text.replace('+', '')}",
                 seconds=tuple(line.get("seconds", (0.2, 7.0))),
                 said=text,
