@@ -113,6 +113,15 @@ class CastTest(unittest.TestCase):
                 self.assertEqual(len(set(voiced)), len(voiced))
                 self.assertEqual(len(set(neural)), len(neural))
 
+    def test_a_neural_voice_stresses_the_vowel_after_a_plus(self):
+        from piper.phonemize_espeak import EspeakPhonemizer
+        from piper.voice import ESPEAK_DATA_DIR
+
+        phonemizer = EspeakPhonemizer(ESPEAK_DATA_DIR)
+        for text, expected in [("з+амок", "zˈɑmʌk"), ("зам+ок", "zamˈok"), ("Пришл+а пос+ылка", "prʲiʃɭˈɑ pʌsˈyɭka")]:
+            with self.subTest(text=text):
+                self.assertEqual("".join(phonemizer.phonemize("ru", voices.stress_marked(text))[0]), expected)
+
     def test_a_neural_voice_says_the_same_text_the_same_way(self):
         with tempfile.TemporaryDirectory() as folder:
             takes = [Path(folder) / f"{take}.wav" for take in range(2)]

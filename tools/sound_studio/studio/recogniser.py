@@ -83,7 +83,10 @@ def model():
         if _model is None:
             import torch
             from transformers import WhisperForConditionalGeneration, WhisperProcessor
+            from transformers.utils import logging
 
+            logging.set_verbosity_error()
+            logging.disable_progress_bar()
             torch.set_num_threads(min(8, os.cpu_count() or 1))
             _model = (WhisperProcessor.from_pretrained(MODEL, revision=MODEL_REVISION),
                       WhisperForConditionalGeneration.from_pretrained(MODEL, revision=MODEL_REVISION).eval())
@@ -94,7 +97,7 @@ def transcribe(samples, language):
     import torch
 
     processor, whisper = model()
-    features = processor(samples, sampling_rate=MODEL_RATE, return_tensors="pt")
+    features = processor(samples, sampling_rate=MODEL_RATE, return_tensors="pt", return_attention_mask=True)
     with torch.inference_mode():
         tokens = whisper.generate(features.input_features, attention_mask=features.get("attention_mask"),
                                   language=LANGUAGE_CODES[language], task="transcribe", num_beams=1, do_sample=False)

@@ -55,6 +55,12 @@ def piper_files(name):
     return [Path(hf_hub_download(PIPER_VOICES, file, revision=PIPER_REVISION)) for file in (path, path + ".json")]
 
 
+def stress_marked(text):
+    """Russian text with each + before a vowel turned into the combining acute accent after it, which espeak-ng takes
+    for the stress."""
+    return re.sub(r"\+(\w)", "\\1\u0301", text)
+
+
 def speak_piper(text, wav, voice, speaker=None, pace=1.0, pitch=1.0, noise=None, rhythm=None, hiss=0.5):
     """A neural voice. `pitch` raises voice and throat together a little, by speaking slower and playing faster;
     `hiss` is what is left of the sound above SIBILANCE, where these voices hiss their s-sounds.
@@ -73,7 +79,7 @@ def speak_piper(text, wav, voice, speaker=None, pace=1.0, pitch=1.0, noise=None,
     piper = PiperVoice(session=session, config=PiperConfig.from_dict(json.loads(settings.read_text("utf-8"))))
     config = SynthesisConfig(speaker_id=speaker, length_scale=pitch / pace, noise_scale=noise, noise_w_scale=rhythm,
                              normalize_audio=False)
-    spoken = np.concatenate([chunk.audio_float_array for chunk in piper.synthesize(text, config)])
+    spoken = np.concatenate([chunk.audio_float_array for chunk in piper.synthesize(stress_marked(text), config)])
     above = signal.butter(4, SIBILANCE, "highpass", fs=piper.config.sample_rate, output="sos")
     spoken = spoken - (1 - hiss) * signal.sosfiltfilt(above, spoken)
     spoken *= 0.9 / max(np.abs(spoken).max(), 1e-6)
