@@ -65,8 +65,8 @@ def speak_piper(text, wav, voice, speaker=None, pace=1.0, pitch=1.0, noise=None,
     """A neural voice. `pitch` raises voice and throat together a little, by speaking slower and playing faster;
     `hiss` is what is left of the sound above SIBILANCE, where these voices hiss their s-sounds.
 
-    The model draws random noise, so each sentence gets a fresh session seeded alike: the same text gives the same
-    sound.
+    The model draws random noise, so it is loaded anew and seeded alike for each sentence: the same text gives the
+    same sound.
     """
     import onnxruntime
     from piper import PiperConfig, PiperVoice, SynthesisConfig
