@@ -13,3 +13,18 @@ need() {
 
 # What reading, measuring and writing sound takes.
 sound_packages=(python3 python3-numpy python3-scipy python3-mido sox vorbis-tools)
+
+# Sets studio_python to an interpreter that sees Debian's python3-* packages and those of requirements.txt, which it
+# installs into a folder of its own in the user's cache, again whenever the list changes.
+need_studio_python() {
+    local folder=${XDG_CACHE_HOME:-$HOME/.cache}/bluvo-post/studio-python
+    local list
+    list=$(dirname "${BASH_SOURCE[0]}")/requirements.txt
+    if ! cmp -s "$list" "$folder/requirements.txt"; then
+        rm -rf "$folder"
+        /usr/bin/python3 -m venv --system-site-packages "$folder"
+        "$folder/bin/pip" install --quiet --no-deps --requirement "$list"
+        cp "$list" "$folder/requirements.txt"
+    fi
+    studio_python=$folder/bin/python
+}

@@ -1,12 +1,15 @@
 """The studio's checks must catch bad sound, and its mastering must mend it."""
 
 import json
+import tempfile
+import tomllib
 import unittest
+from pathlib import Path
 
 import numpy as np
 
-from studio import audio, checks, effects, mix, music, recogniser, synth
-from studio.clip import EFFECT, LONE_MUSIC, Clip
+from studio import audio, checks, effects, mix, music, recogniser, synth, voices
+from studio.clip import EFFECT, LONE_MUSIC, SOURCES, Clip
 
 
 def faults(samples, loops=False):
@@ -71,6 +74,61 @@ class StudioTest(unittest.TestCase):
                                 ("the the the", 1), ("", 0)]:
             with self.subTest(heard=heard):
                 self.assertEqual(recogniser.words_heard("Tap the big box!", heard), expected)
+
+    def test_words_are_compared_as_said_not_as_written(self):
+        cases = [
+            ("English", "One!", "1.", 1),
+            ("English", "Nine!", "9", 1),
+            ("English", "Two!", "too.", 1),
+            ("English", "Twenty one parcels", "21 parcels.", 3),
+            ("English", "All right, that's everything.", "Alright, thats everything", 4),
+            ("English", "Let's go", "lets go", 2),
+            ("English", "Tap the box.", "Tap the fox", 2),
+            ("Russian", "Ваша посылка пришл+а!", "Ваша посылка пришла.", 3),
+            ("Russian", "Посмотри на цифру ещё раз.", "Посмотри на цифру еще раз", 5),
+            ("Russian", "Девять!", "9!", 1),
+            ("Russian", "Четыре!", "Четыре года", 1),
+            ("Russian", "Молод+ец!", "Молодцы!", 0),
+        ]
+        for language, said, heard, expected in cases:
+            with self.subTest(said=said, heard=heard):
+                self.assertEqual(recogniser.words_heard(said, heard, language), expected)
+
+    def test_a_line_that_runs_on_from_another_is_judged_by_its_own_words(self):
+        before = "Tap the parcels with the number,"
+        for heard, expected in [("Tap the parcels with the number five.", 1), ("Tap the parcels with the number safe", 0),
+                                ("5", 1), ("Tap the parcels with the number.", 0), ("Five, tap the parcels.", 0)]:
+            with self.subTest(heard=heard):
+                self.assertEqual(recogniser.share_heard("Five!", heard, "English", before), expected)
+        self.assertEqual(recogniser.share_heard("Tap the big box!", "tap a big box", "English"), 0.75)
+
+
+class CastTest(unittest.TestCase):
+    def test_no_two_speakers_share_a_voice(self):
+        cast = tomllib.loads((SOURCES / "voices.toml").read_text("utf-8"))["cast"]
+        for language in voices.LANGUAGES:
+            voiced = [tuple(sorted(speaker[language].items())) for speaker in cast.values()]
+            neural = [(entry["voice"], entry.get("speaker")) for entry in map(dict, voiced) if "voice" in entry]
+            with self.subTest(language=language):
+                self.assertEqual(len(set(voiced)), len(voiced))
+                self.assertEqual(len(set(neural)), len(neural))
+
+    def test_a_neural_voice_stresses_the_vowel_after_a_plus(self):
+        from piper.phonemize_espeak import EspeakPhonemizer
+        from piper.voice import ESPEAK_DATA_DIR
+
+        phonemizer = EspeakPhonemizer(ESPEAK_DATA_DIR)
+        for text, expected in [("з+амок", "zˈɑmʌk"), ("зам+ок", "zamˈok"), ("Пришл+а пос+ылка", "prʲiʃɭˈɑ pʌsˈyɭka")]:
+            with self.subTest(text=text):
+                self.assertEqual("".join(phonemizer.phonemize("ru", voices.stress_marked(text))[0]), expected)
+
+    def test_a_neural_voice_says_the_same_text_the_same_way(self):
+        with tempfile.TemporaryDirectory() as folder:
+            takes = [Path(folder) / f"{take}.wav" for take in range(2)]
+            for take in takes:
+                voices.speak_piper("Tap the big box!", take, "en_US-ljspeech-medium", pace=0.9, pitch=1.05)
+            self.assertEqual(takes[0].read_bytes(), takes[1].read_bytes())
+            self.assertGreater(len(audio.read(takes[0])), audio.frames(0.5))
 
 
 def trace(scenes, sounds):

@@ -60,20 +60,34 @@ def check_sound(clips, listing, pool):
         print(f"{name}: {len(values)} clips, {min(values):.1f} to {max(values):.1f} dB")
 
 
-def check_speech(clips, listing, pool):
-    lines = [clip for clip in clips if clip.english]
-    batches = [lines[start::WORKERS] for start in range(WORKERS)]
-    total = total_heard = 0
-    for batch, results in zip(batches, pool.map(recogniser.listen, [[c.file for c in b] for b in batches])):
-        for clip, heard in zip(batch, results, strict=True):
-            count, count_heard = len(recogniser.words(clip.english)), recogniser.words_heard(clip.english, heard)
-            total += count
-            total_heard += count_heard
-            if listing or count_heard < count:
-                print(f'{clip.file.stem}: {count_heard}/{count} of "{clip.english}", heard "{heard}"')
-    print(f"The recogniser heard {total_heard} of {total} English words ({total_heard / total:.1%})")
-    if total_heard < recogniser.LEAST_SHARE_HEARD * total:
-        yield f"less than {recogniser.LEAST_SHARE_HEARD:.0%} of the English words were heard"
+def check_speech(clips, listing):
+    """Has the recogniser listen to every line, and judges how many of the words it heard, by language.
+
+    A line that runs on from another is heard after it, as the game plays it, but only its own words count.
+    """
+    for language, least_share in recogniser.LEAST_SHARE_HEARD.items():
+        lines = [clip for clip in clips if clip.language == language]
+        heard = recogniser.listen([[clip.heard_after.file, clip.file] if clip.heard_after else clip.file
+                                   for clip in lines], language)
+        scores = []
+        for clip, text in zip(lines, heard, strict=True):
+            before = clip.heard_after.said if clip.heard_after else None
+            share = recogniser.share_heard(clip.said, text, language, before)
+            scores.append((share, len(recogniser.words(clip.said, language)), clip, text))
+        total = sum(count for _, count, _, _ in scores)
+        total_heard = sum(round(share * count) for share, count, _, _ in scores)
+        shown = scores if listing else [score for score in scores if score[0] < 1]
+        for share, count, clip, text in sorted(shown, key=lambda score: score[0]):
+            said = clip.said.replace("+", "")
+            if clip.heard_after:
+                said = f"({clip.heard_after.said.replace('+', '')}) {said}"
+            print(f'{clip.file.stem} ({language}): {round(share * count)}/{count} of "{said}", heard "{text}"')
+        print(f"The recogniser heard {total_heard} of {total} {language} words ({total_heard / total:.1%})")
+        if total_heard < least_share * total:
+            yield f"less than {least_share:.0%} of the {language} words were heard"
+        for share, _, clip, _ in scores:
+            if share < recogniser.LEAST_LINE_SHARE_HEARD:
+                yield f"{clip.resource}: only {share:.0%} of its words were heard"
 
 
 def main():
@@ -85,7 +99,7 @@ def main():
     clips = [*voices.clips(), *music.clips(), *effects.clips()]
     with ThreadPoolExecutor(WORKERS) as pool:
         remake(clips, options.all, pool)
-        faults = [*check_speech(clips, options.list, pool), *check_sound(clips, options.list, pool), *check_files(clips)]
+        faults = [*check_speech(clips, options.list), *check_sound(clips, options.list, pool), *check_files(clips)]
     for fault in faults:
         print(f"FAULT {fault}")
     return 1 if faults else 0

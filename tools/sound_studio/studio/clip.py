@@ -42,7 +42,9 @@ class Clip:
     description: str
     loops: bool = False
     seconds: tuple[float, float] = (0.03, 8.0)  # the shortest and longest that the game can use
-    english: str | None = None  # the words that a listener should hear
+    said: str | None = None  # the words that a listener should hear
+    language: str | None = None  # in which they are said
+    heard_after: "Clip | None" = None  # the line that the game always plays just before this one
 
     @property
     def file(self):

@@ -1,12 +1,14 @@
 """Speaks the voice script. Each synthesiser is a function from a text and a cast entry to a WAV file."""
 
+import json
 import re
 import tomllib
+import wave
 from functools import partial
 from pathlib import Path
 
 import numpy as np
-from scipy import ndimage
+from scipy import ndimage, signal
 
 from . import audio, synth
 from .clip import SOURCES, VOICE, Clip, code_of
@@ -15,56 +17,11 @@ LANGUAGES = ("English", "Russian")
 LINE_RESOURCE = "Sounds/MultiLanguage/{language}/{id}"
 SENTENCE_GAP = 0.3  # seconds: small children need a moment between two thoughts
 
-HTS_MODEL = Path("/usr/share/festival/voices/us/cmu_us_slt_arctic_hts/hts/cmu_us_slt_arctic_hts.htsvoice")
-HTS_MODEL_PITCH = 173  # Hz
-# Words that Festival's dictionary lacks, or says with a stiff "t".
-PRONUNCIATIONS = """(lex.add.entry '("tavi" nil (((t aa) 1) ((v iy) 0))))
-                    (lex.add.entry '("letter" nil (((l eh d) 1) ((er) 0))))
-                    (lex.add.entry '("letters" nil (((l eh d) 1) ((er z) 0))))
-                    (lex.add.entry '("button" nil (((b ah t) 1) ((ax n) 0))))
-                    (lex.add.entry '("buttons" nil (((b ah t) 1) ((ax n z) 0))))"""
-
-
-def recast_hts_model(pitch, melody, warp):
-    """The bytes of the English voice model with another pitch, pitch range and throat size.
-
-    Festival ignores the vocoder's own pitch option, and shifting finished speech garbles it,
-    so the model's statistics of log pitch are changed instead.
-    """
-    header, marker, body = HTS_MODEL.read_bytes().partition(b"[DATA]\n")
-    body = bytearray(body)
-
-    def table(name, counts, width):
-        first, last = map(int, re.search(re.escape(name) + rb":(\d+)-(\d+)", header).groups())
-        first += 4 * counts
-        return np.frombuffer(body, "<f4", (last + 1 - first) // 4, first).reshape(-1, width)
-
-    # A row: the means of log pitch and of its two derivatives, their variances, the chance of voicing.
-    states = table(b"STREAM_PDF[LF0]", counts=5, width=7)
-    states[:, 0] = np.log(pitch) + melody * (states[:, 0] - np.log(HTS_MODEL_PITCH))
-    states[:, 1:3] *= melody
-    states[:, 3:6] *= melody**2
-    # A row: the mean and the variance of a sentence's pitch variance.
-    table(b"GV_PDF[LF0]", counts=1, width=2)[:] *= (melody**2, melody**4)
-    return re.sub(rb"ALPHA=[\d.]+", f"ALPHA={warp}".encode(), header) + marker + body
-
 
 def festival(setup, text, wav):
     script = wav.with_suffix(".scm")
     script.write_text(f'{setup}\n(utt.save.wave (utt.synth (Utterance Text "{text}")) "{wav}" \'riff)\n', "utf-8")
     audio.run("festival", "--batch", script)
-
-
-def speak_hts(text, wav, pitch, melody, warp, pace):
-    model = wav.with_suffix(".htsvoice")
-    model.write_bytes(recast_hts_model(pitch, melody, warp))
-    festival(f"""(voice_cmu_us_slt_arctic_hts)
-                 {PRONUNCIATIONS}
-                 (set! hts_engine_params '(("-m" "{model}") ("-r" {pace}) ("-b" 0.1) ("-u" 0.5)))""", text, wav)
-
-
-def speak_flite(text, wav, voice, pace):
-    audio.run("flite", "-voice", voice, "--setf", f"duration_stretch={1 / pace}", "-t", text, "-o", wav)
 
 
 def speak_russian(text, wav, pitch=None, formants=1.0, pace=1.0):
@@ -82,7 +39,58 @@ def speak_russian(text, wav, pitch=None, formants=1.0, pace=1.0):
         audio.run("praat_nogui", "--no-pref-files", "--run", script)
 
 
-SYNTHESISERS = {"hts": speak_hts, "flite": speak_flite, "russian": speak_russian}
+PIPER_VOICES = "rhasspy/piper-voices"
+PIPER_REVISION = "787e2bde51f316fdd6727dbe37b765f37c766413"
+PIPER_SEED = 0
+PIPER_THREADS = 2
+SIBILANCE = 6000  # Hz
+
+
+def piper_files(name):
+    """The model and the settings of a Piper voice, such as en_US-ljspeech-medium, downloaded once and cached."""
+    from huggingface_hub import hf_hub_download
+
+    language, data_set, quality = name.split("-")
+    path = f"{language.split('_')[0]}/{language}/{data_set}/{quality}/{name}.onnx"
+    return [Path(hf_hub_download(PIPER_VOICES, file, revision=PIPER_REVISION)) for file in (path, path + ".json")]
+
+
+def stress_marked(text):
+    """Russian text with each + before a vowel turned into the combining acute accent after it, which espeak-ng takes
+    for the stress."""
+    return re.sub(r"\+(\w)", "\\1\u0301", text)
+
+
+def speak_piper(text, wav, voice, speaker=None, pace=1.0, pitch=1.0, noise=None, rhythm=None, hiss=0.5):
+    """A neural voice. `pitch` raises voice and throat together a little, by speaking slower and playing faster;
+    `hiss` is what is left of the sound above SIBILANCE, where these voices hiss their s-sounds.
+
+    The model draws random noise, so it is loaded anew and seeded alike for each sentence: the same text gives the
+    same sound.
+    """
+    import onnxruntime
+    from piper import PiperConfig, PiperVoice, SynthesisConfig
+
+    model, settings = piper_files(voice)
+    options = onnxruntime.SessionOptions()
+    options.intra_op_num_threads = options.inter_op_num_threads = PIPER_THREADS
+    onnxruntime.set_seed(PIPER_SEED)
+    session = onnxruntime.InferenceSession(model, sess_options=options, providers=["CPUExecutionProvider"])
+    piper = PiperVoice(session=session, config=PiperConfig.from_dict(json.loads(settings.read_text("utf-8"))))
+    config = SynthesisConfig(speaker_id=speaker, length_scale=pitch / pace, noise_scale=noise, noise_w_scale=rhythm,
+                             normalize_audio=False)
+    spoken = np.concatenate([chunk.audio_float_array for chunk in piper.synthesize(stress_marked(text), config)])
+    above = signal.butter(4, SIBILANCE, "highpass", fs=piper.config.sample_rate, output="sos")
+    spoken = spoken - (1 - hiss) * signal.sosfiltfilt(above, spoken)
+    spoken *= 0.9 / max(np.abs(spoken).max(), 1e-6)
+    with wave.open(str(wav), "wb") as file:
+        file.setnchannels(1)
+        file.setsampwidth(2)
+        file.setframerate(round(piper.config.sample_rate * pitch))
+        file.writeframes(audio.pcm(spoken))
+
+
+SYNTHESISERS = {"piper": speak_piper, "russian": speak_russian}
 
 
 def even_out(speech):
@@ -105,17 +113,22 @@ def render(text, synthesiser, settings, scratch):
 def clips():
     script = tomllib.loads((SOURCES / "voices.toml").read_text("utf-8"))
     code = code_of("voices", "synth")
+    made = {}
     for line_id, line in script["lines"].items():
         for language in LANGUAGES:
             text = line[language]
+            spoken = line.get("spoken", {}).get(language, text)
             settings = script["cast"][line["speaker"]][language] | line.get("delivery", {}).get(language, {})
             synthesiser = settings.pop("synthesiser")
-            yield Clip(
+            made[line_id, language] = Clip(
                 resource=line.get("resource", LINE_RESOURCE).format(language=language, id=line_id),
                 group=VOICE,
-                render=partial(render, text, synthesiser, settings),
-                recipe=repr((text, synthesiser, settings)) + code,
+                render=partial(render, spoken, synthesiser, settings),
+                recipe=repr((spoken, synthesiser, settings)) + code,
                 description=f"{line['speaker']}: {text.replace('+', '')}",
                 seconds=tuple(line.get("seconds", (0.2, 7.0))),
-                english=text if language == "English" else None,
+                said=text,
+                language=language,
+                heard_after=made[line["after"], language] if "after" in line else None,
             )
+    return list(made.values())
