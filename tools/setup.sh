@@ -25,6 +25,9 @@ install_missing_packages() {
     "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >&2
 }
 
+# A clone in another folder, as a CI run's is, still finds what the compiler cache holds.
+export CCACHE_BASEDIR=$PWD CCACHE_NOHASHDIR=true
+
 # build PRESET [TARGET]
 build() {
     [[ -f build/$1/build.ninja ]] || cmake --preset "$1" --log-level=WARNING
