@@ -131,10 +131,11 @@ class CastTest(unittest.TestCase):
             self.assertGreater(len(audio.read(takes[0])), audio.frames(0.5))
 
 
-def trace(scenes, sounds):
-    """Trace lines as playtest writes them: scenes as (start, name), sounds as (start, name, folder)."""
+def trace(scenes, sounds, stops=()):
+    """Trace lines as playtest writes them: scenes as (start, name), sounds and stops as (time, name, folder)."""
     return [json.dumps({"t": t, "kind": "scene", "name": name, "value": "single"}) for t, name in scenes] + [
-        json.dumps({"t": t, "kind": "sound", "name": name, "value": folder}) for t, name, folder in sounds]
+        json.dumps({"t": t, "kind": kind, "name": name, "value": folder})
+        for kind, entries in (("sound", sounds), ("stop", stops)) for t, name, folder in entries]
 
 
 class MixTest(unittest.TestCase):
@@ -165,6 +166,33 @@ class MixTest(unittest.TestCase):
         self.assertEqual((talk["clicks"], talk["full_scale"], talk["longest_silence"]), (0, 0, 0))
         self.assertEqual((spike["clicks"], spike["full_scale"], spike["longest_silence"]), (1, 2, 0.8))
         self.assertEqual((spike["visits"], spike["seconds"], spike["peak_db"]), (1, 2.0, 0))
+
+    def test_a_line_cut_off_speaks_over_no_later_one(self):
+        lines = trace([(0, "Talk")],
+                      [(1.0, "line", "English"), (1.5, "reply", "English"), (3.0, "line", "English"),
+                       (3.5, "last", "English")],
+                      [(1.4, "line", "English"), (4.0, "line", "English"), (9.0, "reply", "English")])
+        scenes, starts = mix.read_trace(lines, lambda _name, _folder: 1.0)
+        self.assertEqual([(start.name, round(start.length, 3), start.cut_off) for start in starts],
+                         [("line", 0.4, True), ("reply", 1.0, False), ("line", 1.0, False), ("last", 1.0, False)])
+        row = mix.measure(np.zeros((5 * mix.RATE, 2)), scenes, starts)["Talk"]
+        self.assertEqual((row["voices_over_voices"], row["voices_cut_off"]), (1, 1))
+
+    def test_beside_the_run_without_voices_a_line_is_judged_against_what_sounded_while_it_spoke(self):
+        time = np.arange(5 * mix.RATE) / mix.RATE
+        # The bed swells in the second before the line, which the line alone would be judged against.
+        bed = np.where((time >= 1) & (time < 2), 0.1, 0.01) * np.sin(2 * np.pi * 220 * time)
+        voice = 0.1 * np.sin(2 * np.pi * 1000 * time) * ((time >= 2) & (time < 3))
+        # A line played outside the voice group is in both runs, and is judged as before: 9 dB over the bed.
+        other = 0.03 * np.sin(2 * np.pi * 1000 * time) * (time >= 4.2)
+        heard, without = (np.repeat(sound[:, None], 2, axis=1) for sound in (bed + voice + other, bed + other))
+        lines = trace([(0, "Talk")], [(2.0, "line", "English"), (4.2, "other", "English")])
+        scenes, starts = mix.read_trace(lines, lambda _name, _folder: 1.0)
+        alone = mix.measure(heard, scenes, starts)["Talk"]["voice_over_rest_db"]
+        beside = mix.measure(heard, scenes, starts, without)["Talk"]["voice_over_rest_db"]
+        self.assertAlmostEqual(alone[1], -6, delta=1.5)
+        self.assertAlmostEqual(2 * beside[0] - beside[1], 20, delta=1.5)
+        self.assertAlmostEqual(beside[1], 9, delta=1.5)
 
     def test_a_line_that_opens_its_scene_is_judged_against_that_scenes_sound(self):
         time = np.arange(5 * mix.RATE) / mix.RATE

@@ -31,7 +31,7 @@ void AudioSource::Play() {
     }
     if (_state == State::Playing) Stop();
     if (_state == State::Stopped) {
-        Trace::Emit("sound", _clip->Name(), _clip->File().parent_path().filename().string());
+        Trace::Emit("sound", _clip->Name(), Folder());
         Mixer::Current().Add(*this);
     }
     _state = State::Playing;
@@ -42,7 +42,11 @@ void AudioSource::Pause() {
 }
 
 void AudioSource::Stop() {
-    if (_state != State::Stopped) Mixer::Current().Remove(*this);
+    if (_state != State::Stopped) {
+        // A clip that plays to its end stops in the mixer; this is one that was cut off.
+        if (_clip) Trace::Emit("stop", _clip->Name(), Folder());
+        Mixer::Current().Remove(*this);
+    }
     _state = State::Stopped;
     _position = 0;
 }
@@ -53,6 +57,10 @@ void AudioSource::SetPosition(float seconds) {
         Mixer::Current().Remove(*this);
         Mixer::Current().Add(*this);
     }
+}
+
+std::string AudioSource::Folder() const {
+    return _clip->File().parent_path().filename().string();
 }
 
 int AudioSource::PositionInSamples() const {

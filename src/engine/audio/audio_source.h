@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/component.h"
 
@@ -53,6 +55,8 @@ private:
 
     void OnEnable() override;
     void OnDisable() override { Stop(); }
+    /// The folder of the clip's file, which the trace gives with it: a voice line's language.
+    std::string Folder() const;
 
     Ref<AudioClip> _clip;
     State _state = State::Stopped;

@@ -74,7 +74,8 @@ std::string StripTags(std::string_view text);
 /// A type's name without namespaces or template arguments.
 std::string ShortTypeName(const std::type_info& type);
 
-/// What the game did, for the test driver: kinds "scene", "sound", "store", "analytics", "ad" and "task".
+/// What the game did, for the test driver: kinds "scene", "sound", "stop" (a sound cut off before its end), "store",
+/// "analytics", "ad" and "task".
 class Trace {
 public:
     struct Entry {

@@ -97,7 +97,7 @@ auto IsAbout(float hertz) {
     return testing::FloatNear(hertz, 15);
 }
 
-TEST_F(AudioTest, ASoundEndsOnTheRealTimeClockWithNoDevice) {
+TEST_F(AudioTest, ASoundEndsOnTheRealTimeClockWithNoDeviceAndIsTraced) {
     device = nullptr;
     AudioListener::UseDevice(MakeSilentDevice());
     Time::SetScale(0);
@@ -113,6 +113,19 @@ TEST_F(AudioTest, ASoundEndsOnTheRealTimeClockWithNoDevice) {
     EXPECT_FALSE(source->IsPlaying());
     EXPECT_EQ(source->PositionInSamples(), 0);
     EXPECT_THAT(traced, testing::ElementsAre("sound short"));
+
+    // The trace tells a sound that was cut off, by a stop, a new start or its object's end, from one that ended.
+    traced.clear();
+    source->Play();
+    Listen(0.1f);
+    source->Stop();
+    source->Stop();
+    source->Play();
+    source->Play();
+    source->Owner().Destroy();
+    Listen(0.02f);
+    EXPECT_THAT(traced, testing::ElementsAre("sound short", "stop short", "sound short", "stop short", "sound short",
+                                             "stop short"));
     Trace::Emitted.Clear();
 }
 

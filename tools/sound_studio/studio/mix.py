@@ -4,7 +4,7 @@ import argparse
 import json
 import sys
 from collections import defaultdict
-from dataclasses import dataclass
+from dataclasses import dataclass, replace
 from functools import cache
 
 import numpy as np
@@ -18,6 +18,7 @@ QUIET_DB = -60  # a tenth of a second below this is silence
 CLICK_DB = -50  # the least burst above 12 kHz that counts as a click
 LEAST_STEADY_SECONDS = 0.3  # of a scene before a voice line, to judge the line against
 REPEATS, REPEAT_SECONDS = 5, 10  # more starts of one clip than this, within this time, are too many
+CUT_OFF_SECONDS = 0.1  # a sound stopped more than this before its end was cut off
 LANGUAGES = ("English", "Russian")
 
 
@@ -26,7 +27,8 @@ class Start:
     seconds: float  # from the run's start
     name: str
     folder: str  # as the trace gives it: a language for a voice line
-    length: float
+    length: float  # as long as it was heard
+    cut_off: bool = False  # stopped well before the clip's end
 
     @property
     def is_voice(self):
@@ -46,11 +48,23 @@ def clip_length(name, folder):
 
 
 def read_trace(lines, length_of=clip_length):
-    """The scenes, as (start, name), and the sounds that the run started."""
-    entries = [json.loads(line) for line in lines if line.strip()]
+    """The scenes, as (start, name), and the sounds that the run started, each as long as it was heard: a stop ends
+    the earliest start of its clip that still plays."""
+    entries = sorted((json.loads(line) for line in lines if line.strip()), key=lambda entry: entry["t"])
     scenes = [(entry["t"], entry["name"]) for entry in entries if entry["kind"] == "scene"]
-    starts = [Start(entry["t"], entry["name"], entry["value"], length_of(entry["name"], entry["value"]))
-              for entry in entries if entry["kind"] == "sound"]
+    starts, playing = [], defaultdict(list)
+    for entry in entries:
+        clip, seconds = (entry["name"], entry["value"]), entry["t"]
+        if entry["kind"] == "sound":
+            playing[clip].append(len(starts))
+            starts.append(Start(seconds, *clip, length_of(*clip)))
+        elif entry["kind"] == "stop":
+            playing[clip] = [index for index in playing[clip] if starts[index].end > seconds]
+            if playing[clip]:
+                index = playing[clip].pop(0)
+                start = starts[index]
+                starts[index] = replace(start, length=seconds - start.seconds,
+                                        cut_off=seconds < start.end - CUT_OFF_SECONDS)
     return scenes, starts
 
 
@@ -125,6 +139,17 @@ def voice_over_the_rest(weighted, line, starts, scene):
     return 10 * np.log10(max(during / rest - 1, 1e-6))
 
 
+def voice_over_the_rest_beside(weighted, weighted_rest, line):
+    """How far a voice line stands over everything else that sounded while it spoke, in dB, given the same run heard
+    without the voice group (`weighted_rest`); None for a line that did not go through that group, or over silence."""
+    span = slice(round((line.seconds + 0.05) * RATE), round(line.end * RATE))
+    voice = ((weighted[span] - weighted_rest[span]) ** 2).mean(axis=0).sum() if span.stop > span.start else 0
+    rest = (weighted_rest[span] ** 2).mean(axis=0).sum() if span.stop > span.start else 0
+    if voice < 1e-12 or rest < 1e-9:
+        return None
+    return 10 * np.log10(voice / rest)
+
+
 def most_repeated(starts):
     """The clips that start more than REPEATS times within REPEAT_SECONDS, with their most starts in such a time."""
     times = defaultdict(list)
@@ -139,8 +164,7 @@ def most_repeated(starts):
 
 
 def voices_over_voices(lines):
-    """Voice lines that start while an earlier one, played whole, would still speak. The trace has no stops, so a
-    line that was cut off counts too."""
+    """Voice lines that start while an earlier one still speaks."""
     return sum(1 for index, line in enumerate(lines) if any(other.end > line.seconds + 0.05 for other in lines[:index]))
 
 
@@ -148,9 +172,19 @@ def visit_of(start, spans):
     return next(span for span in spans if span[0] <= start.seconds < span[1])
 
 
-def measure(samples, scenes, starts):
-    """One row for each scene, with all its visits together."""
+def measure(samples, scenes, starts, without_voices=None):
+    """One row for each scene, with all its visits together. Given `without_voices`, the same run heard with the voice
+    group at no volume, a line that goes through that group is judged against what sounded while it spoke."""
     weighted = ear_weighted(samples)
+    weighted_rest = ear_weighted(without_voices) if without_voices is not None else None
+
+    def standing_of(line, visit):
+        if weighted_rest is not None:
+            beside = voice_over_the_rest_beside(weighted, weighted_rest, line)
+            if beside is not None:
+                return beside
+        return voice_over_the_rest(weighted, line, starts, visit)
+
     clicks = click_times(samples)
     ends = [start for start, _ in scenes[1:]] + [len(samples) / RATE]
     visits = defaultdict(list)
@@ -162,8 +196,7 @@ def measure(samples, scenes, starts):
         cut = np.concatenate([samples[round(a * RATE):round(b * RATE)] for a, b in spans])
         weighted_cut = np.concatenate([weighted[round(a * RATE):round(b * RATE)] for a, b in spans])
         lines = [start for start in inside if start.is_voice]
-        standing = [value for line in lines
-                    if (value := voice_over_the_rest(weighted, line, starts, visit_of(line, spans))) is not None]
+        standing = [value for line in lines if (value := standing_of(line, visit_of(line, spans))) is not None]
         rows[name] = {
             "visits": len(spans),
             "seconds": round(sum(b - a for a, b in spans), 1),
@@ -173,6 +206,7 @@ def measure(samples, scenes, starts):
             "voice_lines": len(lines),
             "voice_over_rest_db": (round(float(np.median(standing)), 1), round(min(standing), 1)) if standing else None,
             "voices_over_voices": voices_over_voices(lines),
+            "voices_cut_off": sum(line.cut_off for line in lines),
             "clicks": int(sum(1 for time in clicks if any(a <= time < b for a, b in spans))),
             "longest_silence": max(longest_silence(samples[round(a * RATE):round(b * RATE)]) for a, b in spans),
             "repeated": most_repeated(inside),
@@ -182,13 +216,14 @@ def measure(samples, scenes, starts):
 
 def table(rows):
     yield ("| Scene | Visits | Seconds | Loudness, LUFS | Peak, dBFS | At full scale | Voice lines | Voice over the rest, "
-           "median / least dB | Voice over voice | Clicks | Longest silence, s | Clips started more than 5 times in 10 s |")
-    yield "|---|---|---|---|---|---|---|---|---|---|---|---|"
+           "median / least dB | Voice over voice | Voice cut off | Clicks | Longest silence, s | Clips started more than 5 "
+           "times in 10 s |")
+    yield "|---|---|---|---|---|---|---|---|---|---|---|---|---|"
     for name, row in rows.items():
         standing = "{} / {}".format(*row["voice_over_rest_db"]) if row["voice_over_rest_db"] else "-"
         repeated = ", ".join(f"{clip} {count}" for clip, count in sorted(row["repeated"].items())) or "-"
         yield (f"| {name} | {row['visits']} | {row['seconds']} | {row['lufs']} | {row['peak_db']} | {row['full_scale']} | "
-               f"{row['voice_lines']} | {standing} | {row['voices_over_voices']} | {row['clicks']} | "
+               f"{row['voice_lines']} | {standing} | {row['voices_over_voices']} | {row['voices_cut_off']} | {row['clicks']} | "
                f"{row['longest_silence']} | {repeated} |")
 
 
@@ -201,11 +236,18 @@ def main():
     parser = argparse.ArgumentParser(prog="listen", description=__doc__)
     parser.add_argument("sound", help="the WAV file that playtest --sound wrote")
     parser.add_argument("trace", help="the trace that playtest --trace wrote in the same run")
+    parser.add_argument("--without-voices", metavar="SOUND",
+                        help="the same run written with --set kuzgroupvolumeVOICE=0.0, to judge each line against "
+                             "what sounded while it spoke")
     parser.add_argument("--json", action="store_true", help="print the figures as JSON rather than a table")
     options = parser.parse_args()
     with open(options.trace, encoding="utf-8") as trace:
         scenes, starts = read_trace(trace)
-    rows = measure(read_capture(options.sound), [scene for scene in scenes if scene[1] != "InitScene"], starts)
+    samples = read_capture(options.sound)
+    without_voices = read_capture(options.without_voices) if options.without_voices else None
+    if without_voices is not None and without_voices.shape != samples.shape:
+        parser.error("the two sounds are not of the same run")
+    rows = measure(samples, [scene for scene in scenes if scene[1] != "InitScene"], starts, without_voices)
     print(json.dumps(rows, ensure_ascii=False, indent=1) if options.json else "\n".join(table(rows)))
 
 
