@@ -1,6 +1,6 @@
 """Buttons, keys, rewards, and answers to a touch."""
 
-from studio.clip import TICK
+from studio.clip import TICK, UNDER_VOICE
 from studio.effects import effect
 from studio.synth import (at, beep, bell, crackle, curve, decay, fade, horn, hz, knock, marimba, mix, notes, room,
                           series, shaped, tone, whoosh, wobble)
@@ -57,7 +57,7 @@ def barcode():
     return beep(hz("G6"), 0.17)
 
 
-@effect("Pravilnaa posilka")
+@effect("Pravilnaa posilka", UNDER_VOICE)
 def right_parcel():
     """a bright success chime"""
     return room(notes(bell, 0.085, "G5 C6 E6 G6", 0.8))
@@ -110,7 +110,7 @@ def throw():
     return whoosh(0.35, [450, 1500, 700])
 
 
-@effect("Zvyk zaleta", seconds=(0.1, 0.7))
+@effect("Zvyk zaleta", UNDER_VOICE, seconds=(0.1, 0.7))
 def fly_in():
     """a rising swish that ends in a pop"""
     return mix(whoosh(0.3, [500, 2400]), at(0.2, 0.6 * bubble(560, 0.14)))

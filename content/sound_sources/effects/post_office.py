@@ -1,6 +1,6 @@
 """Parcels, paper, money and the machines indoors."""
 
-from studio.clip import BACKGROUND, TICK
+from studio.clip import BACKGROUND, TICK, UNDER_VOICE
 from studio.effects import effect
 from studio.synth import (at, bell, buzz, crackle, decay, fade, hz, knock, looped, lowpass, metal, mix, noise, room,
                           series, shaped, steady_noise, thud, tone, whoosh, wobble)
@@ -88,7 +88,7 @@ def cart():
     return 0.6 * rumble + looped(2.4, mix(at(0.1, bumps), at(0.5, squeak), at(1.7, squeak)))
 
 
-@effect("Ekskalator", BACKGROUND, loops=True)
+@effect("Ekskalator", UNDER_VOICE, loops=True)
 def belt():
     """a belt humming over its rollers"""
     hum = tone(2, 98, (0.7, 1, 0.6, 0.4, 0.15, 0.1)) * wobble(2, 2, 0.12)

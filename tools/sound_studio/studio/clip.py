@@ -29,6 +29,9 @@ MUSIC = Group("music", -17, 4)  # under voices, which must stand well over it
 LONE_MUSIC = Group("lone music", -10, 4)
 TUNES = (MUSIC, LONE_MUSIC)
 EFFECT = Group("effect", -21, 5)
+# An effect that the game plays together with a voice line, such as the chime under a word of praise, is levelled
+# well below the others, so that the words stand over it.
+UNDER_VOICE = Group("effect under a voice", -30, 5)
 BACKGROUND = Group("background", -24, 8)
 TICK = Group("tick", -27, 5)
 
