@@ -196,7 +196,9 @@ def measure(samples, scenes, starts, without_voices=None):
         cut = np.concatenate([samples[round(a * RATE):round(b * RATE)] for a, b in spans])
         weighted_cut = np.concatenate([weighted[round(a * RATE):round(b * RATE)] for a, b in spans])
         lines = [start for start in inside if start.is_voice]
-        standing = [value for line in lines if (value := standing_of(line, visit_of(line, spans))) is not None]
+        # A line cut off is counted as such, not judged by the little of it that sounded.
+        standing = [value for line in lines
+                    if not line.cut_off and (value := standing_of(line, visit_of(line, spans))) is not None]
         rows[name] = {
             "visits": len(spans),
             "seconds": round(sum(b - a for a, b in spans), 1),
