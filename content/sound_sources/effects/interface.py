@@ -38,7 +38,7 @@ def wrong():
     return mix(horn(hz("E4"), 0.17), at(0.2, horn(hz("C4"), 0.32)))
 
 
-@effect("dial/dial_{}", variants=range(1, 7), seconds=(0.05, 0.25))
+@effect("dial/dial_{}", UNDER_VOICE, variants=range(1, 7), seconds=(0.05, 0.25))
 def dial_key(key):
     """a telephone key tone"""
     row, column = divmod(key - 1, 3)

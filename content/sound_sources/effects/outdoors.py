@@ -1,6 +1,6 @@
 """Animals, weather and vehicles."""
 
-from studio.clip import BACKGROUND, TICK
+from studio.clip import BACKGROUND, TICK, UNDER_VOICE
 from studio.effects import effect
 from studio.synth import (at, beep, buzz, crackle, curve, decay, fade, highpass, horn, hz, knock, looped, lowpass,
                           metal, mix, noise, room, series, shaped, steady_noise, throat, thud, tone, whoosh, wobble)
@@ -10,7 +10,7 @@ def chirp(seconds, pitch):
     return fade(tone(seconds, pitch, (1, 0.05)), seconds / 3, seconds / 2)
 
 
-@effect("Ptizu", seconds=(5, 9))
+@effect("Ptizu", UNDER_VOICE, seconds=(5, 9))
 def birds():
     """morning birdsong"""
     tweets = series(0.17, [chirp(0.1, [2600, 3900, 3300])] * 3)
