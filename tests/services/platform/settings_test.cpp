@@ -6,7 +6,9 @@
 #include "services/core/awake_static.h"
 #include "services/platform/ads_interop.h"
 #include "support/bench.h"
+#include "support/environment.h"
 #include "support/game.h"
+#include "support/temp_folder.h"
 
 #include <gmock/gmock.h>
 #include <pwd.h>
@@ -30,7 +32,8 @@ TEST(Settings, CloseTheStartUpGateOnceTheyAreLoaded) {
     EXPECT_THROW(AwakeStatic::Done(typeid(int)), AwakeStatic::SkipAwakeStatic);
 }
 
-// A value of the wrong type or out of its range stops the game before anything shows, saying where it stands.
+// A value of the wrong type or out of its range stops the game before anything shows, saying where it stands, and
+// leaves nothing behind in the temporary folder.
 TEST(Settings, AFaultyValueStopsTheGameAndSaysWhere) {
     const char* faults[] = {
         "available_languages: [Klingon]",
@@ -50,9 +53,12 @@ TEST(Settings, AFaultyValueStopsTheGameAndSaysWhere) {
         "store_hosts: none",
     };
     for (const char* fault : faults) {
+        const support::TempFolder temporary;
+        const support::ScopedVariable folder("TMPDIR", temporary.Path().string());
         EXPECT_THAT([&] { support::Game game({.settings = fault}); },
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr("test settings:1: ")))
             << fault;
+        EXPECT_TRUE(std::filesystem::is_empty(temporary.Path())) << fault;
     }
 }
 
@@ -78,24 +84,14 @@ TEST(UserDataFolder, IsAlwaysAWholePath) {
         {"relative/home", own + "/.local/share/bluvo-post"},
         {"/", own + "/.local/share/bluvo-post"},
     };
-    const auto read = [](const char* name) {
-        return std::getenv(name) ? std::optional<std::string>(std::getenv(name)) : std::nullopt;
-    };
-    const auto keptHome = read("HOME"), keptData = read("XDG_DATA_HOME");
-    unsetenv("XDG_DATA_HOME");
-    for (const auto& [home, folder] : homes) {
-        setenv("HOME", home, 1);
-        EXPECT_EQ(app::UserDataFolder(), folder) << home;
+    const support::ScopedVariable data("XDG_DATA_HOME", std::nullopt);
+    const support::ScopedVariable home("HOME", std::nullopt);
+    for (const auto& [path, folder] : homes) {
+        home.Set(path);
+        EXPECT_EQ(app::UserDataFolder(), folder) << path;
     }
-    setenv("XDG_DATA_HOME", "/data", 1);
+    data.Set("/data");
     EXPECT_EQ(app::UserDataFolder(), "/data/bluvo-post");
-    for (const auto& [name, value] : {std::pair{"HOME", keptHome}, {"XDG_DATA_HOME", keptData}}) {
-        if (value) {
-            setenv(name, value->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    }
 }
 
 TEST(PathInfo, TakesALocalLanguageFromTheResourcesAndAnotherFromTheRemoteRoot) {

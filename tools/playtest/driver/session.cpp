@@ -39,12 +39,6 @@ std::string OneLine(const Json& json) {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::string MakeTemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "bluvo-playtest-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
-    return pattern;
-}
-
 Store::Value ToStoredValue(const std::string& text) {
     if (const auto whole = ParseInt(text)) return *whole;
     if (const auto number = ParseFloat(text)) return *number;
@@ -63,7 +57,8 @@ Session::Session(SessionOptions options) : _options(std::move(options)), _starte
         _trace = std::make_unique<std::ofstream>(_options.traceFile);
         if (!*_trace) throw std::runtime_error("cannot write " + _options.traceFile);
     }
-    if (_options.engine.dataFolder.empty()) _options.engine.dataFolder = _temporaryFolder = MakeTemporaryFolder();
+    if (_options.engine.dataFolder.empty())
+        _options.engine.dataFolder = _temporaryFolder.emplace("bluvo-playtest").Path();
     _engine = std::make_unique<engine::Engine>(_options.engine);
     if (!_options.soundFile.empty()) _sound = std::make_unique<SoundRecorder>(_options.soundFile);
     for (const auto& [key, value] : _options.stored) Prefs().Set(key, ToStoredValue(value));
@@ -73,8 +68,6 @@ Session::Session(SessionOptions options) : _options(std::move(options)), _starte
 
 Session::~Session() {
     End();
-    std::error_code ignored;
-    if (!_temporaryFolder.empty()) std::filesystem::remove_all(_temporaryFolder, ignored);
 }
 
 void Session::Start(const std::string& scene) {

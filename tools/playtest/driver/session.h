@@ -5,6 +5,7 @@
 #include <iosfwd>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/core/scheduler.h"
 #include "engine/engine.h"
 #include "playtest/driver/sound_recorder.h"
+#include "playtest/driver/temporary_folder.h"
 
 namespace playtest {
 
@@ -73,7 +75,7 @@ private:
     void OnLog(const engine::LogRecord& record);
 
     SessionOptions _options;
-    std::string _temporaryFolder;
+    std::optional<TemporaryFolder> _temporaryFolder;  // where progress is kept when no folder was given
     std::unique_ptr<std::ostream> _trace;
     std::unique_ptr<engine::Engine> _engine;
     std::unique_ptr<SoundRecorder> _sound;
