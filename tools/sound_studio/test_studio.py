@@ -55,7 +55,7 @@ class StudioTest(unittest.TestCase):
         knocks = synth.mix(*(synth.at(0.2 + n, synth.knock(900, seed=n)) for n in range(2)))
         # Turned to begin at the crest of the hum, where a filter that did not carry on round the seam would break it.
         loop = np.roll(np.repeat(0.5 * synth.mix(swell, 0.5 * knocks)[:, None], 2, axis=1), -25, axis=0)
-        treated = music.evened(music.darkened(loop))
+        treated = music.evened(music.darkened(loop), *music.LONE_EVENING)
         clip = Clip("tune", LONE_MUSIC, render=None, recipe="", description="", loops=True, seconds=(1, 3))
         mastered = audio.master(treated, LONE_MUSIC.loudness, loops=True)
         self.assertEqual(list(checks.faults(clip, checks.measure(mastered))), [])
@@ -63,9 +63,11 @@ class StudioTest(unittest.TestCase):
         def level(samples, start, end):
             return 10 * np.log10((audio.columns(samples)[audio.frames(start):audio.frames(end)] ** 2).mean())
 
-        # Away from the knocks and the edges of the swell, the swell comes halfway down to the mean, and the rest stays.
+        # Away from the knocks and the swell's edges, the swell falls towards the mean by the ratio; the rest stays.
         swell_over_mean = level(loop, 0.3, 0.45) - level(loop, 0, 2)
-        self.assertAlmostEqual(level(treated, 0.3, 0.45) - level(loop, 0.3, 0.45), -swell_over_mean / 2, delta=0.3)
+        ratio = music.LONE_EVENING[0]
+        self.assertAlmostEqual(level(treated, 0.3, 0.45) - level(loop, 0.3, 0.45), -swell_over_mean * (1 - 1 / ratio),
+                               delta=0.3)
         self.assertAlmostEqual(level(treated, 0.6, 0.95) - level(loop, 0.6, 0.95), 0, delta=0.3)
         self.assertLess(checks.measure(treated).shrill_share, checks.measure(loop).shrill_share / 2)
 

@@ -23,7 +23,7 @@ class Group:
 
 
 VOICE = Group("voice", -18, 3)
-MUSIC = Group("music", -17, 4)  # under voices, which must stand well over it
+MUSIC = Group("music", -18, 4)  # under voices, which must stand well over it
 # The game plays every tune at the same low volume, so a tune that nothing speaks over is made louder, to sound as
 # loud as the scenes that speak.
 LONE_MUSIC = Group("lone music", -10, 4)

@@ -18,8 +18,9 @@ RING_SECONDS = 4
 LOWEST_BASS_NOTE = 41  # F2: still there on a tablet's speaker
 LOWEST_CHORD_NOTE = 55  # G3
 ALONE = re.compile(r"^% level: alone$", re.MULTILINE)  # marks a tune that nothing speaks over
-EVENING_RATIO = 2
-EVENING_SECONDS = 0.05
+LONE_EVENING = (2, 0.05)  # ratio, seconds: a tune raised far loses its sharpest moments
+# A tune under voices keeps a level bed: a held note or a fuller bar would otherwise swell over the words spoken on it.
+UNDER_VOICE_EVENING = (3, 0.5)
 DARKENING_PITCH = 7000
 
 
@@ -108,13 +109,13 @@ def play(midi, scratch):
     return audio.read(scratch / "part.wav").mean(axis=1)
 
 
-def evened(loop):
-    """Halves how far the loop's loud moments rise over its mean power, so that a tune raised far leaves the limiter
-    little to do. The gain carries on round the seam."""
-    width = audio.frames(EVENING_SECONDS)
+def evened(loop, ratio, seconds):
+    """Divides by `ratio` how far the loop's loud moments, measured over `seconds`, rise over its mean power. The gain
+    carries on round the seam."""
+    width = audio.frames(seconds)
     power = ndimage.uniform_filter1d((loop**2).mean(axis=1), width, mode="wrap")
     over = np.maximum(10 * np.log10(power / power.mean() + 1e-12), 0)
-    cut = ndimage.uniform_filter1d(over * (1 - 1 / EVENING_RATIO), width, mode="wrap")
+    cut = ndimage.uniform_filter1d(over * (1 - 1 / ratio), width, mode="wrap")
     return loop * audio.gain(-cut)[:, None]
 
 
@@ -137,7 +138,7 @@ def render(path, alone, scratch):
             for side, share in enumerate((1 - part.pan, 1 + part.pan)):
                 wet = synth.room(dry, 1.4, 0.08 if part is BASS else 0.3, seed=side)
                 loop[:, side] += math.sqrt(share) * audio.wrap(wet, length)
-    return evened(darkened(loop)) if alone else loop
+    return evened(darkened(loop), *LONE_EVENING) if alone else evened(loop, *UNDER_VOICE_EVENING)
 
 
 def clips():
