@@ -59,11 +59,17 @@ public:
         return *this ? As<T>() : fallback;
     }
 
-    /// This map with `overrides` laid over it, map by map. A key that this map lacks is a fault.
+    /// This map with `overrides` laid over it, map by map. A key that this map lacks is added.
     Data OverlaidWith(const Data& overrides) const;
 
+    /// Whether the node was written at all, be it only as `~`.
+    bool IsGiven() const;
+    /// The key that the node stands under, or that of the list that holds it; empty at the top.
+    const std::string& Key() const;
     /// "file:line".
     std::string Where() const;
+    /// Throws a `ContentError` that begins "file:line: key: ", or only "file:line: " when the message names
+    /// the key in quotes.
     [[noreturn]] void Fail(std::string_view message) const;
 
 private:
@@ -72,6 +78,18 @@ private:
 
     std::shared_ptr<const Node> _node;
 };
+
+ContentError OutOfMemoryReading(std::string_view file);
+
+/// Runs `read`, which reads `file`, so that running out of memory there is a `ContentError` that names the file.
+template <class Read>
+decltype(auto) ReadingFile(std::string_view file, Read&& read) {
+    try {
+        return std::forward<Read>(read)();
+    } catch (const std::bad_alloc&) {
+        throw OutOfMemoryReading(file);
+    }
+}
 
 struct Data::Entry {
     std::string key;

@@ -108,11 +108,13 @@ std::optional<std::string> ReadWholeFile(const std::string& file) {
     constexpr std::uintmax_t Largest = 256u << 20;
     std::error_code error;
     if (!fs::is_regular_file(file, error) || fs::file_size(file, error) > Largest || error) return std::nullopt;
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return std::move(text).str();
+    return ReadingFile(file, [&]() -> std::optional<std::string> {
+        std::ifstream stream(file, std::ios::binary);
+        if (!stream) return std::nullopt;
+        std::ostringstream text;
+        text << stream.rdbuf();
+        return std::move(text).str();
+    });
 }
 
 }  // namespace engine

@@ -7,7 +7,10 @@
 
 #include <array>
 #include <cerrno>
+#include <string>
 #include <system_error>
+
+#include "engine/core/data.h"
 
 namespace engine {
 namespace {
@@ -71,7 +74,7 @@ private:
 std::string ReadFile(const fs::path& file) {
     const OpenFile opened(file, O_RDONLY | O_NONBLOCK);
     opened.RequireRegular();
-    return opened.ReadAll();
+    return ReadingFile(file.string(), [&] { return opened.ReadAll(); });
 }
 
 fs::path FollowLinks(fs::path file) {

@@ -81,13 +81,15 @@ Bitmap::Bitmap(int width, int height, Color fill) : width(width), height(height)
 std::optional<Bitmap> Bitmap::Load(const std::string& file) {
     const auto bytes = ReadWholeFile(file);
     if (!bytes) return std::nullopt;
-    // A PNG goes straight into its place: a second buffer for a large picture costs as much as the decoding.
-    png_image png{.version = PNG_IMAGE_VERSION};
-    if (!png_image_begin_read_from_memory(&png, bytes->data(), bytes->size())) return Decode(*bytes);
-    png.format = PNG_FORMAT_RGBA;
-    Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
-    if (!png_image_finish_read(&png, nullptr, bitmap.rgba.data(), 0, nullptr)) return std::nullopt;
-    return bitmap;
+    return ReadingFile(file, [&]() -> std::optional<Bitmap> {
+        // A PNG goes straight into its place: a second buffer for a large picture costs as much as the decoding.
+        png_image png{.version = PNG_IMAGE_VERSION};
+        if (!png_image_begin_read_from_memory(&png, bytes->data(), bytes->size())) return Decode(*bytes);
+        png.format = PNG_FORMAT_RGBA;
+        Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
+        if (!png_image_finish_read(&png, nullptr, bitmap.rgba.data(), 0, nullptr)) return std::nullopt;
+        return bitmap;
+    });
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {

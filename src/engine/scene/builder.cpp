@@ -91,7 +91,7 @@ private:
             object.SetLocalScale(over(object.LocalScale()));
         } else if (key != "template" && key != "art" && key != "at" && key != "drawing" && key != "order" &&
                    key != "children" && key != "overrides") {
-            value.Fail(fmt::format("unknown key \"{}\"", key));
+            value.Fail("no such key");
         }
     }
 
@@ -107,7 +107,7 @@ private:
     /// A list makes several components of one type. Those that the object has already are changed, not added.
     void ApplyComponents(const std::string& typeName, const Data& value, SceneObject& object) {
         const TypeInfo* type = Registry::Current().FindType(typeName);
-        if (!type || !type->create) value.Fail(fmt::format("unknown component \"{}\"", typeName));
+        if (!type || !type->create) value.Fail("no such component");
         auto existing = object.GetAll();
         std::erase_if(existing, [&](const auto& component) { return &component->Type() != type; });
         std::size_t index = 0;

@@ -33,7 +33,7 @@ const Schema::MethodInfo* Schema::FindMethod(std::string_view name) const {
 void Schema::Read(void* target, const Data& data, SceneObject* from, std::string_view typeName) const {
     for (const auto& [key, value] : data.Entries()) {
         const FieldInfo* field = FindField(key);
-        if (!field) value.Fail(fmt::format("{} has no field \"{}\"", typeName, key));
+        if (!field) value.Fail(fmt::format("{} has no such field", typeName));
         field->Read(target, value, from);
     }
 }

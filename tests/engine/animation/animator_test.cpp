@@ -246,11 +246,11 @@ TEST_F(Animation, BadContentIsReportedWithItsLine) {
     bench.Build("[{name: stranger}]");
     const std::pair<std::string, std::string> cases[] = {
         {"to: {nowhere: ~}", "unknown state \"nowhere\""},
-        {"to: {idle: Missing}", "unknown parameter \"Missing\""},
-        {"stranger.x: 1", "there is no \"stranger\" below"},
+        {"to: {idle: Missing}", "idle: unknown parameter \"Missing\""},
+        {"stranger.x: 1", "stranger.x: there is no \"stranger\" below"},
         {"wobble: 1", "\"wobble\" is nothing"},
-        {"x: {2: 1}", "this time lies outside"},
-        {"like: idle", "this is like itself"},
+        {"x: {2: 1}", "2: this time lies outside"},
+        {"like: idle", "like: this is like itself"},
         {"events: {0: Nobody}", "nothing on \"bad\" has the method"},
     };
     for (const auto& [line, message] : cases) {

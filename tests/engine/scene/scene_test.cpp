@@ -1,4 +1,8 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "engine/core/resources.h"
 #include "engine/platform/files.h"
@@ -89,20 +93,51 @@ TEST_F(SceneTest, ACopyPointsIntoItselfAndHasNoListeners) {
 
 TEST_F(SceneTest, BadContentIsReportedWithItsLine) {
     const std::pair<const char*, const char*> cases[] = {
-        {"Nonsense: {}", "unknown component \"Nonsense\""},
-        {"Probe: {numbr: 1}", "Probe has no field \"numbr\""},
-        {"Probe: {number: many}", "expected a whole number"},
-        {"Probe: {partner: nobody}", "there is no object \"nobody\""},
-        {"Probe: {partner: Main Camera}", "\"Main Camera\" has no Probe"},
-        {"Probe: {onPoke: {call: Explode}}", "\"x\" has no method Explode"},
-        {"Sprite: {picture: tavi/wings}", "unknown picture \"tavi/wings\""},
-        {"template: ../../outside", "unknown template"},
-        {"positon: [1, 2]", "unknown key \"positon\""},
+        {"Nonsense: {}", "Nonsense: no such component"},
+        {"Probe: {numbr: 1}", "numbr: Probe has no such field"},
+        {"Probe: {number: many}", "number: expected a whole number"},
+        {"Probe: {partner: nobody}", "partner: there is no object \"nobody\""},
+        {"Probe: {partner: Main Camera}", "partner: \"Main Camera\" has no Probe"},
+        {"Probe: {onPoke: {call: Explode}}", "onPoke: \"x\" has no method Explode"},
+        {"Sprite: {picture: tavi/wings}", "picture: unknown picture \"tavi/wings\""},
+        {"template: ../../outside", "template: unknown template"},
+        {"positon: [1, 2]", "positon: no such key"},
     };
     for (const auto& [line, message] : cases) {
         EXPECT_THAT([&] { bench.Build(std::string("- name: x\n  ") + line); },
                     testing::ThrowsMessage<ContentError>(HasSubstr(std::string("test.yaml:2: ") + message)));
     }
+}
+
+/// Parses `text` with 24 MiB more address space than the process has now, and exits 0 once it is refused.
+[[noreturn]] void ParseWithLittleMemory(const std::string& text, const std::string& name) {
+    std::ifstream statm("/proc/self/statm");
+    rlim_t pages = 0;
+    statm >> pages;
+    const rlimit limit{.rlim_cur = pages * sysconf(_SC_PAGESIZE) + (24 << 20), .rlim_max = RLIM_INFINITY};
+    setrlimit(RLIMIT_AS, &limit);
+    try {
+        Data::Parse(text, name);
+    } catch (const ContentError& error) {
+        std::cerr << error.what();
+        std::_Exit(0);
+    }
+    std::_Exit(1);
+}
+
+// A file within the bounds, but too large for the memory at hand, is named.
+TEST(ContentFileDeathTest, AFileTooLargeForTheMemoryIsNamed) {
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizers need the address space that the limit takes away";
+#endif
+    // 16 texts of 2,000 letters, repeated to some 57 MB.
+    std::string large = "a: &a [" + std::string(2000, 'x');
+    for (int i = 1; i < 16; ++i) large += ", " + std::string(2000, 'x');
+    large += "]\nb: &b [*a, *a, *a, *a, *a, *a, *a, *a, *a, *a, *a, *a, *a, *a, *a, *a]\n";
+    large += "c: &c [*b, *b, *b, *b, *b, *b, *b, *b, *b, *b, *b, *b, *b, *b, *b, *b]\n";
+    large += "d: [*c, *c, *c, *c, *c, *c]\n";
+    EXPECT_EXIT(ParseWithLittleMemory(large, "large.yaml"), testing::ExitedWithCode(0),
+                "^large.yaml: there is not enough memory to read it$");
 }
 
 TEST(ContentFile, AFileThatWouldNeverEndIsRefusedAndSaysWhichItIs) {
@@ -113,6 +148,20 @@ TEST(ContentFile, AFileThatWouldNeverEndIsRefusedAndSaysWhichItIs) {
     }
     EXPECT_THAT([&] { Data::Parse(bomb, "bomb.yaml"); },
                 testing::ThrowsMessage<ContentError>(HasSubstr("once its aliases are expanded")));
+    // Few values, but long ones: 17 texts of 2,000 letters repeated five levels deep would be 2.9 GB.
+    const auto seventeen = [](const std::string& item) {
+        std::string list = item;
+        for (int i = 1; i < 17; ++i) list += ", " + item;
+        return "[" + list + "]\n";
+    };
+    std::string wide = "a: &a " + seventeen(std::string(2000, 'x'));
+    for (char level = 'b'; level <= 'e'; ++level) {
+        wide += fmt::format("{}: &{} ", level, level) + seventeen(fmt::format("*{}", static_cast<char>(level - 1)));
+    }
+    EXPECT_THAT([&] { Data::Parse(wide, "wide.yaml"); },
+                testing::ThrowsMessage<ContentError>(testing::StartsWith("wide.yaml:")));
+    EXPECT_THAT([&] { Data::Parse(wide, "wide.yaml"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("holds more than 64 MiB of text once its aliases")));
     EXPECT_THAT([] { Data::Load("/dev/zero"); },
                 testing::ThrowsMessage<ContentError>(HasSubstr("/dev/zero: cannot be read, or is no plain file")));
 
