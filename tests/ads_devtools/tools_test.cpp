@@ -73,6 +73,18 @@ TEST(DeveloperTools, ChangeTheSpeedAndTakePictures) {
     EXPECT_EQ(widths, (std::set{1280, 3300}));
 }
 
+// The game counts a frame as 0.1 s at most, but the read-out gives the rate at which frames really come.
+TEST(DeveloperTools, ReadTheRealRateOfSlowFrames) {
+    support::Game game({.settings = "developer: true"});
+    const auto counter = FindComponent<FPSCounter>();
+    for (const float seconds : {0.25f, 1.0f / 60}) {
+        for (int frame = 0; frame < 12 / seconds; ++frame) game.Engine().Tick(seconds, {});
+        const std::string rate = fmt::format("{:.1f}", 1 / seconds);
+        EXPECT_EQ(counter->_curFps.text, "FPS: " + rate);
+        EXPECT_EQ(counter->_minFps.text, "MIN: " + rate);
+    }
+}
+
 TEST(Console, FiltersCollapsesAndTrims) {
     support::Game game({.scene = "MainMenu", .settings = "developer: true"});
     game.RunFor(1);

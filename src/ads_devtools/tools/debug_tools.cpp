@@ -143,11 +143,11 @@ void SpeachSkipper::Update() {
 }
 
 void FPSCounter::Update() {
-    const float frame = Time::Delta();
-    // A paused frame has no rate.
-    if (frame <= 0) return;
-    _timeleft -= frame;
-    _accum += Time::Scale() / frame;
+    // A paused frame has no rate. The rate is the real one: the game counts a slow frame as only MaxDelta long.
+    const float frame = Time::FrameSeconds();
+    if (Time::Delta() <= 0 || frame <= 0) return;
+    _timeleft -= Time::Delta();
+    _accum += 1 / frame;
     ++_frames;
     _maxFrame = std::max(_maxFrame, frame);
     if (_timeleft > 0) return;

@@ -14,6 +14,7 @@ struct Clock {
     double sceneLoadedAt = 0;
     float delta = 0;
     float realDelta = 0;
+    float frameSeconds = 0;
     float scale = 1;
     bool inFixedStep = false;
     std::int64_t frame = 0;
@@ -43,6 +44,10 @@ float Time::RealDelta() {
     return state->realDelta;
 }
 
+float Time::FrameSeconds() {
+    return state->frameSeconds;
+}
+
 double Time::SinceSceneLoad() {
     return state->now - state->sceneLoadedAt;
 }
@@ -70,7 +75,8 @@ void Time::SetUnixMilliseconds(std::int64_t now) {
 void Time::BeginFrame(float realSeconds) {
     Clock& clock = *state;
     ++clock.frame;
-    clock.realDelta = std::clamp(realSeconds, 0.0f, MaxDelta);
+    clock.frameSeconds = std::max(realSeconds, 0.0f);
+    clock.realDelta = std::min(clock.frameSeconds, MaxDelta);
     clock.delta = clock.realDelta * clock.scale;
     clock.realNow += clock.realDelta;
     clock.now += clock.delta;

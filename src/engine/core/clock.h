@@ -18,6 +18,8 @@ public:
     /// Scaled length of this frame; `FixedDelta` inside a physics step.
     static float Delta();
     static float RealDelta();
+    /// How long this frame really took, which may be longer than `MaxDelta`.
+    static float FrameSeconds();
     static double SinceSceneLoad();
     static std::int64_t Frame();
 
