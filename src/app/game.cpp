@@ -44,6 +44,21 @@ std::string UserDataFolder() {
     throw std::runtime_error("there is no home folder to keep progress in; give --data-dir");
 }
 
+namespace {
+
+void CheckSettingKeys() {
+    // The engine's own, and those of the services' settings record and of the ads and tools.
+    constexpr std::string_view Others[] = {"platform", "developer", "store_hosts",      "encryption_key",
+                                           "ads",      "maker",     "hidden_panel_code"};
+    const Schema& services = TypeOf<KUZ::KUZSettingsData>().schema;
+    for (const auto& [key, value] : Application::Settings().Entries()) {
+        if (!services.FindField(key) && std::ranges::find(Others, key) == std::end(Others))
+            value.Fail("no such setting");
+    }
+}
+
+}  // namespace
+
 void SetFirstScene(EngineOptions& options, const std::string& scene) {
     options.settings.push_back(Data::Map({{"first_scene_name", Data::Scalar(scene)}}));
 }
@@ -61,9 +76,10 @@ std::string RegisterGame() {
 
     // Faulty settings and a first scene that does not exist are reported at once, rather than from behind a dark
     // screen.
+    CheckSettingKeys();
     KUZ::KUZSettings::Init();
     CheckAdsSettings();
-    Resources::LoadScene(Application::Settings().Required("first_scene_name").Text());
+    Resources::LoadScene(KUZ::KUZSettings::settings().first_scene_name);
     return KUZ::SceneLoaderBase::zero_scene;
 }
 

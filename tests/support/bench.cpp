@@ -6,7 +6,7 @@ namespace support {
 namespace {
 
 playtest::SessionOptions WithTestContent(playtest::SessionOptions options) {
-    options.engine.assetFolder = FindAssetFolder({});
+    if (options.engine.assetFolder.empty()) options.engine.assetFolder = FindAssetFolder({});
     options.engine.extraContent.insert(options.engine.extraContent.begin(),
                                        options.engine.assetFolder + "/test_content");
     return options;

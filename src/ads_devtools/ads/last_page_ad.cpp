@@ -2,6 +2,7 @@
 
 #include "ads_devtools/ads/ads_manager.h"
 #include "ads_devtools/characters.h"
+#include "ads_devtools/settings_file.h"
 #include "engine/application.h"
 #include "engine/platform/files.h"
 #include "services/platform/const_settings.h"
@@ -49,12 +50,12 @@ void FallBackOnCache(const std::string& reason) {
 }
 
 LastPageContent DefaultCard() {
-    const Data maker = Application::Settings()["maker"];
-    return {.headline = maker["name"].Text(),
+    const MakerSettings maker = MakerSettings::Current();
+    return {.headline = maker.name,
             .adText = "Educational and entertaining games for Kids",
-            .destinationURL = maker[IsAndroid() ? "android_page" : "ios_page"].Text(),
-            .imageURL = maker["picture"].Text(),
-            .iconURL = maker["icon"].Text()};
+            .destinationURL = IsAndroid() ? maker.android_page : maker.ios_page,
+            .imageURL = maker.picture,
+            .iconURL = maker.icon};
 }
 
 std::string AndroidLink(const ApplicationInfo& target) {

@@ -1,6 +1,7 @@
 #include "ads_devtools/hidden_panel/hidden_information.h"
 
 #include "ads_devtools/hidden_panel/hidden_window.h"
+#include "ads_devtools/settings_file.h"
 #include "dayflow/flow/scenes_fsm.h"
 #include "engine/application.h"
 #include "services/core/service_fade.h"
@@ -29,7 +30,7 @@ std::string ReplaceScene() {
 }  // namespace
 
 std::string HiddenInformation::passValue() {
-    return Application::Settings()["hidden_panel_code"].Text();
+    return HiddenPanelCode();
 }
 
 void HiddenInformation::CountTap() {

@@ -1,6 +1,7 @@
 #include "ads_devtools/mediation/local_mediation.h"
 
 #include "ads_devtools/mediation/ad_views.h"
+#include "ads_devtools/settings_file.h"
 #include "engine/application.h"
 #include "engine/ui/controls.h"
 
@@ -48,7 +49,7 @@ public:
     }
 
     std::string LastSource(AdFormat format) const override { return SlotOf(format).lastSource; }
-    bool ShowsTestAds() const override { return Application::Settings()["ads"]["test_mode"].As<bool>(); }
+    bool ShowsTestAds() const override { return AdsSettings::Current().test_mode; }
     void OpenDebugger() override { MediationDebugger::Open(_id, this); }
 
     BannerPosition GetBannerPosition() const override { return _position; }
@@ -161,7 +162,7 @@ private:
 
 }  // namespace
 
-LocalMediation::LocalMediation() : supply(Application::Settings()["ads"]["local_supply"].As<Supply>()) {}
+LocalMediation::LocalMediation() : supply(AdsSettings::Current().local_supply) {}
 
 Ref<MediationManager> LocalMediation::Connect(const MediationRequest& request) {
     if (!Device::IsMobile()) throw AdsNotSupported("There are no ads on a desktop");

@@ -1,6 +1,6 @@
 #include "ads_devtools/mediation/mediation.h"
 
-#include "engine/application.h"
+#include "ads_devtools/settings_file.h"
 
 namespace KUZ {
 
@@ -16,19 +16,19 @@ Vec2 AnchorOf(BannerPosition position) {
 }
 
 MediationRequest MediationRequest::FromSettings() {
-    const Data ads = Application::Settings()["ads"];
-    MediationRequest request{.managerIds = ads["manager_ids"].As<std::vector<std::string>>()};
-    for (const AdFormat format : ads["formats"].As<std::vector<AdFormat>>()) {
+    const AdsSettings ads = AdsSettings::Current();
+    MediationRequest request{.managerIds = ads.manager_ids};
+    for (const AdFormat format : ads.formats) {
         request.allowedFormats = request.allowedFormats | FlagOf(format);
     }
     return request;
 }
 
 MediationService::MediationService() {
-    const Data ads = Application::Settings()["ads"];
-    options.debug = ads["debug"].As<bool>();
-    options.interstitialInterval = ads["interstitial_interval"].As<int>();
-    options.bannerRefreshInterval = ads["banner_refresh_interval"].As<int>();
+    const AdsSettings ads = AdsSettings::Current();
+    options.debug = ads.debug;
+    options.interstitialInterval = ads.interstitial_interval;
+    options.bannerRefreshInterval = ads.banner_refresh_interval;
 }
 
 }  // namespace KUZ

@@ -78,28 +78,28 @@ void KUZSettings::Init() {
 }
 
 void KUZSettings::Check(const KUZSettingsData& read, const Data& file) {
-    const auto require = [&](bool holds, const Data& where, std::string_view key, std::string_view what) {
-        if (!holds) (where ? where : file).Fail(fmt::format("{} must be {}", key, what));
+    // A value left out takes the default, which holds; so a fault always has a place in a file.
+    const auto require = [](bool holds, const Data& where, std::string_view what) {
+        if (!holds) where.Fail(fmt::format("must be {}", what));
     };
     constexpr float LongestTransition = 10;
     const float duration = read.transition_duration;
-    require(duration >= 0 && duration <= LongestTransition, file["transition_duration"], "transition_duration",
+    require(duration >= 0 && duration <= LongestTransition, file["transition_duration"],
             fmt::format("a number of seconds from 0 to {}", LongestTransition));
-    require(read.audio_groups.size() == 3, file["audio_groups"], "audio_groups",
-            "a list of three groups: the effects, the voices and the music");
-    for (std::size_t i = 0; i < read.audio_groups.size(); ++i) {
+    const Data groups = file["audio_groups"];
+    require(read.audio_groups.size() == 3, groups, "a list of three groups: the effects, the voices and the music");
+    for (std::size_t i = 0; i < read.audio_groups.size() && i < groups.Items().size(); ++i) {
         const float multiplier = read.audio_groups[i].volume_multiplier;
-        require(multiplier >= 0 && multiplier <= 1, file["audio_groups"].Items()[i]["volume_multiplier"],
-                "volume_multiplier", "a number from 0 to 1");
+        require(multiplier >= 0 && multiplier <= 1, groups.Items()[i]["volume_multiplier"], "a number from 0 to 1");
     }
-    file.Required("store_hosts").As<StoreHosts>();
-    const std::size_t keyLength = file.Required("encryption_key").Text().size();
-    require(keyLength == 0 || keyLength == 32, file["encryption_key"], "encryption_key", "32 characters, or empty");
-    require(!read.available_languages.empty(), file["available_languages"], "available_languages",
-            "a list of at least one language");
+    StoreHosts::Current();
+    const Data key = file["encryption_key"];
+    const std::size_t keyLength = key.Or(std::string()).size();
+    require(keyLength == 0 || keyLength == 32, key, "32 characters, or empty");
+    require(!read.available_languages.empty(), file["available_languages"], "a list of at least one language");
     require(!read.first_scene_name.empty() && read.first_scene_name != SceneLoaderBase::zero_scene &&
                 read.first_scene_name != SceneLoaderBase::none_scene,
-            file["first_scene_name"], "first_scene_name",
+            file["first_scene_name"],
             fmt::format("a scene of the game other than {} and {}, which lead nowhere", SceneLoaderBase::zero_scene,
                         SceneLoaderBase::none_scene));
 }

@@ -3,6 +3,9 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "engine/application.h"
+#include "engine/core/resources.h"
+#include "engine/platform/files.h"
+#include "playtest/child/child.h"
 #include "services/core/awake_static.h"
 #include "services/platform/ads_interop.h"
 #include "support/bench.h"
@@ -16,6 +19,7 @@
 
 using namespace KUZ;
 using Language = Languages::Language;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -32,35 +36,130 @@ TEST(Settings, CloseTheStartUpGateOnceTheyAreLoaded) {
     EXPECT_THROW(AwakeStatic::Done(typeid(int)), AwakeStatic::SkipAwakeStatic);
 }
 
-// A value of the wrong type or out of its range stops the game before anything shows, saying where it stands, and
-// leaves nothing behind in the temporary folder.
+// A value of the wrong type or out of its range stops the game before anything shows, saying in which file, on which
+// line and under which key it stands, and leaves nothing behind in the temporary folder.
 TEST(Settings, AFaultyValueStopsTheGameAndSaysWhere) {
-    const char* faults[] = {
-        "available_languages: [Klingon]",
-        "available_languages: []",
-        "audio_groups: 3",
-        "audio_groups: []",
-        "audio_groups: [{volume_multiplier: 50}, {}, {}]",
-        "transition_method: Bogus",
-        "transition_duration: .nan",
-        "transition_duration: 1e300",
-        "transition_duration: -5",
-        "transition_duration: 1000000",
-        "ads: {interstitial_interval: -1}",
-        "ads: {local_supply: Plenty}",
-        "hidden_panel_code: open",
-        "encryption_key: short",
-        "store_hosts: none",
+    const std::pair<const char*, const char*> faults[] = {
+        {"available_languages: [Klingon]", "1: available_languages: \"Klingon\" is no Language"},
+        {"available_languages: []", "1: available_languages: must be"},
+        {"audio_groups: 3", "1: audio_groups: expected a list"},
+        {"audio_groups: []", "1: audio_groups: must be"},
+        {"platform: desktop\n\naudio_groups: ~", "3: audio_groups: must be"},
+        {"audio_groups: [{volume_multiplier: 50}, {}, {}]", "1: volume_multiplier: must be"},
+        {"audio_groups:\n  - {}\n  - {volume_multiplier: loud}\n  - {}", "3: volume_multiplier: expected a number"},
+        {"transition_method: Bogus", "1: transition_method: \"Bogus\" is no"},
+        {"transition_duration: .nan", "1: transition_duration: "},
+        {"transition_duration: 1e300", "1: transition_duration: "},
+        {"transition_duration: -5", "1: transition_duration: must be"},
+        {"transition_duration: soon", "1: transition_duration: expected a number"},
+        {"transition_duraton: 1", "1: transition_duraton: no such setting"},
+        {"developer: maybe", "1: developer: expected true or false"},
+        {"ads: {interstitial_interval: -1}", "1: interstitial_interval: must be"},
+        {"ads: {local_supply: Plenty}", "1: local_supply: \"Plenty\" is no"},
+        {"ads: {test_mode: maybe}", "1: test_mode: expected true or false"},
+        {"ads: {colour: red}", "1: colour: AdsSettings has no such field"},
+        {"maker: {name: [a, b]}", "1: name: expected a single value"},
+        {"hidden_panel_code: open", "1: hidden_panel_code: must be four digits"},
+        {"encryption_key: short", "1: encryption_key: must be 32 characters"},
+        {"store_hosts: none", "1: store_hosts: expected keys and values"},
+        {"custom_global_assets_version: -1", "1: custom_global_assets_version: expected a version number"},
     };
-    for (const char* fault : faults) {
+    for (const auto& [fault, message] : faults) {
         const support::TempFolder temporary;
         const support::ScopedVariable folder("TMPDIR", temporary.Path().string());
         EXPECT_THAT([&] { support::Game game({.settings = fault}); },
-                    testing::ThrowsMessage<ContentError>(testing::HasSubstr("test settings:1: ")))
+                    testing::ThrowsMessage<ContentError>(testing::HasSubstr(std::string("test settings:") + message)))
             << fault;
         EXPECT_TRUE(std::filesystem::is_empty(temporary.Path())) << fault;
     }
 }
+
+/// The shipped game with a settings file of the test's own, or none.
+class WithSettingsFile {
+public:
+    static const fs::path& Shipped() {
+        static const fs::path file = FindAssetFolder({}) + "/content/resources/ProjectSettings.yaml";
+        return file;
+    }
+
+    /// The top-level keys of the shipped file, and "ads.KEY" for each of the ads.
+    static std::vector<std::string> LeftOutKeys() {
+        std::vector<std::string> keys;
+        const Data file = Data::Load(Shipped());
+        for (const auto& entry : file.Entries()) keys.push_back(entry.key);
+        for (const auto& entry : file["ads"].Entries()) keys.push_back("ads." + entry.key);
+        return keys;
+    }
+
+    /// Writes the shipped file without `key`, or leaves the file out when `key` is empty.
+    explicit WithSettingsFile(const std::string& key) {
+        const fs::path shipped = FindAssetFolder({});
+        for (const char* folder : {"art", "fonts", "test_content", "content/scenes"}) {
+            fs::create_directories((_folder / folder).parent_path());
+            fs::create_directory_symlink(fs::canonical(shipped / folder), _folder / folder);
+        }
+        // The index reads no folder behind a link, so the resources are linked one by one.
+        const fs::path resources = fs::canonical(shipped / "content/resources");
+        for (const auto& entry : fs::recursive_directory_iterator(resources)) {
+            if (!entry.is_regular_file() || entry.path() == fs::canonical(Shipped())) continue;
+            const fs::path link = _folder / "content/resources" / fs::relative(entry.path(), resources);
+            fs::create_directories(link.parent_path());
+            fs::create_symlink(entry.path(), link);
+        }
+        if (!key.empty()) WriteFile(_folder / "content/resources/ProjectSettings.yaml", Without(key));
+    }
+
+    std::string AssetFolder() const { return _folder.Path().string(); }
+
+private:
+    /// The shipped text without the lines of `key`, which is "name" at the top or "section.name" one level down.
+    static std::string Without(const std::string& key) {
+        const auto dot = key.find('.');
+        const std::string indent = dot == std::string::npos ? "" : "  ";
+        const std::string name = dot == std::string::npos ? key : key.substr(dot + 1);
+        std::istringstream shipped(ReadWholeFile(Shipped()).value());
+        std::string kept;
+        bool skipping = false;
+        for (std::string line; std::getline(shipped, line);) {
+            if (line.starts_with(indent + name + ":")) {
+                skipping = true;
+            } else if (skipping && !line.starts_with(indent + " ")) {
+                skipping = false;
+            }
+            if (!skipping) kept += line + "\n";
+        }
+        EXPECT_NE(kept, ReadWholeFile(Shipped()).value()) << key;
+        return kept;
+    }
+
+    support::TempFolder _folder;
+};
+
+class LeftOut : public testing::TestWithParam<std::string> {};
+
+// A key that the file leaves out takes the value of the game's own, and a game without a settings file starts on those
+// alone, saying nothing: the child plays a task either way.
+TEST_P(LeftOut, TheGamePlaysOnItsOwnValues) {
+    const WithSettingsFile settings(GetParam());
+    playtest::SessionOptions options{app::DefaultOptions()};
+    options.engine.assetFolder = settings.AssetFolder();
+    support::TestSession game(options);
+    game.Start(app::RegisterGame());
+    game.AddPlayer(playtest::Child());
+    EXPECT_TRUE(game.RunUntil([&] { return game.TasksEnded() == 1; }, 600)) << Stage::Active()->Name();
+    EXPECT_THAT(game.Told(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, LeftOut, testing::ValuesIn([] {
+                             auto keys = WithSettingsFile::LeftOutKeys();
+                             keys.insert(keys.begin(), "");
+                             return keys;
+                         }()),
+                         [](const auto& key) {
+                             std::string name = key.param.empty() ? "TheWholeFile" : key.param;
+                             std::ranges::replace(name, '.', '_');
+                             return name;
+                         });
 
 // The start-up scene only leads on to the first scene.
 TEST(Settings, TheStartUpSceneCannotBeTheFirst) {
