@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -115,9 +114,13 @@ public:
     bool parse_error(std::size_t position, const std::string& token,
                      const nlohmann::detail::exception& error) override {
         Fail(error.what());
-        const bool isNumber = !token.empty() && (std::isdigit(static_cast<unsigned char>(token[0])) || token[0] == '-');
-        if (isNumber && position >= token.size()) overflowAt = position - token.size();
-        overflowLength = token.size();
+        // Only here is the token the number just read. Elsewhere it may be the last number before the end of the
+        // file or the character that broke it, and that number was read whole.
+        const bool overflow = dynamic_cast<const nlohmann::detail::out_of_range*>(&error) != nullptr;
+        if (overflow && position >= token.size()) {
+            overflowAt = position - token.size();
+            overflowLength = token.size();
+        }
         return false;
     }
 

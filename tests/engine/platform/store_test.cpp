@@ -3,15 +3,18 @@
 #include "engine/platform/files.h"
 #include "support/temp_folder.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -88,6 +91,106 @@ TEST_F(StoreTest, SetsEveryDamagedFileAsideAndKeepsWhatReads) {
         const Store again(file);
         EXPECT_EQ(again.Problem(), "");
         EXPECT_EQ(again.HasKey("a"), store.HasKey("a"));
+    }
+}
+
+// A file that ends early, or has something after its end, keeps every entry that was written whole before that point.
+TEST_F(StoreTest, KeepsTheEntriesBeforeACutOrAnyTrailingRubbish) {
+    const std::pair<const char*, std::vector<const char*>> files[] = {
+        {R"({"a": 1, "b": 4, )", {"a", "b"}}, {R"({"a": 1, "b": 4,)", {"a", "b"}},
+        {R"({"a": 1, "b": 4)", {"a", "b"}},   {R"({"a": 1, "b": 4}x)", {"a", "b"}},
+        {R"({"a": 1, "b": 4 )", {"a", "b"}},  {R"({"a": "x", "b": 1e400, "c": 4, "d)", {"a", "c"}},
+    };
+    for (const auto& [damaged, kept] : files) {
+        SCOPED_TRACE(damaged);
+        WriteFile(file, damaged);
+        const Store store(file);
+        EXPECT_NE(store.Problem(), "");
+        for (const char* key : {"a", "b", "c", "d"}) {
+            EXPECT_EQ(store.HasKey(key), std::ranges::count(kept, std::string_view(key)) == 1) << key;
+        }
+        EXPECT_EQ(store.GetInt("b", store.GetInt("c")), 4);
+    }
+}
+
+// A store as the game writes it, cut after every byte: each entry whose text lies wholly before the cut is kept with
+// its value, and nothing is kept that was not in the file.
+TEST_F(StoreTest, KeepsEveryWholeEntryAtEveryCutOfARealStore) {
+    Store written(file);
+    const std::pair<const char*, int> whole[] = {
+        {"AllowPurchaseAndRateMe", 1},
+        {"AllowedTasks", 3},
+        {"AllowedTasks [0]", 10},
+        {"BonusTask", 21},
+        {"CurrentLanguage", 10},
+        {"DayCount", 12},
+        {"Difficulty", 5},
+        {"TaskIndex", 0},
+        {"TasksListIndex", 1},
+        {"TimeOfDay", 3},
+        {"kuzgroupmutedFX", 0},
+        {"typesadsavailable", 7},
+        {"Offset", -273},
+        {"Посылки за день", 4},
+        {"Tavi \"7\"\t\\ ✉", 2},
+    };
+    for (const auto& [key, value] : whole) written.SetInt(key, value);
+    for (int list = 0; list < 4; ++list) {
+        written.SetInt(fmt::format("TasksLists [{}]", list), 3);
+        for (int task = 0; task < 3; ++task)
+            written.SetInt(fmt::format("TasksLists [{}] [{}]", list, task), 9 + list * 7 + task);
+    }
+    const std::pair<const char*, float> numbers[] = {{"KUZMainVolume", 0.6f},
+                                                     {"kuzgroupvolumeMUSIC", 0.35f},
+                                                     {"kuzgroupvolumeFX", 1},
+                                                     {"tiny", 1e-7f},
+                                                     {"broken", std::nanf("")}};
+    for (const auto& [key, value] : numbers) written.SetFloat(key, value);
+    const std::pair<const char*, const char*> texts[] = {{"SceneNameBuffer", "IssuanceOfParcelsType3"},
+                                                         {"roofColor", "7CC7B6"},
+                                                         {"RateMeShownTime", "1800000123456"},
+                                                         {"Имя", "Тави \"почтальон\"\n✉"},
+                                                         {"empty", ""}};
+    for (const auto& [key, value] : texts) written.SetString(key, value);
+    ASSERT_TRUE(written.Save());
+    const std::string bytes = ReadFile(file);
+    ASSERT_GT(bytes.size(), 900u);
+
+    // One entry a line: where each begins and where its text ends, without the comma.
+    struct Entry {
+        std::string key;
+        std::size_t begin;
+        std::size_t end;
+    };
+    std::vector<Entry> entries;
+    for (std::size_t begin = bytes.find('\n') + 1; bytes.compare(begin, 1, "}") != 0;) {
+        const std::size_t next = bytes.find('\n', begin) + 1;
+        const std::size_t end = bytes[next - 2] == ',' ? next - 2 : next - 1;
+        const nlohmann::json line = nlohmann::json::parse("{" + bytes.substr(begin, end - begin) + "}");
+        entries.push_back({line.begin().key(), begin, end});
+        begin = next;
+    }
+    ASSERT_EQ(entries.size(), std::size(whole) + 16 + std::size(numbers) + std::size(texts));
+    const std::size_t closed = bytes.rfind('}') + 1;
+
+    for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+        SCOPED_TRACE(bytes.substr(0, cut));
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes.substr(0, cut);  // no sync: it is only read
+        const Store store(file);
+        fs::remove(file.string() + ".damaged-1");
+        ASSERT_EQ(store.Problem().empty(), cut >= closed);
+        for (const Entry& entry : entries) {
+            SCOPED_TRACE(entry.key);
+            if (entry.end <= cut) {
+                ASSERT_TRUE(store.HasKey(entry.key));
+                ASSERT_EQ(store.GetInt(entry.key, -1), written.GetInt(entry.key, -1));
+                ASSERT_EQ(store.GetString(entry.key, "-"), written.GetString(entry.key, "-"));
+                const float number = written.GetFloat(entry.key, -1);
+                ASSERT_TRUE(store.GetFloat(entry.key, -1) == number || std::isnan(number));
+            } else if (entry.begin >= cut) {
+                ASSERT_FALSE(store.HasKey(entry.key));
+            }
+        }
     }
 }
 
