@@ -43,6 +43,10 @@ TEST(StoredProperty, ReadsStrangeNumbers) {
     EXPECT_EQ(PrefsEnum<TimeOfDay>("nine", TimeOfDay::Day).ToString(), "9");
     EXPECT_EQ(PrefsEnum<TimeOfDay>("new", TimeOfDay::Evening).ToString(), "Evening");
     EXPECT_TRUE(PrefsFloat("a", NAN) == PrefsFloat("b", NAN));
+    EXPECT_EQ(PrefsFloat("nine", 1).Value(), 9);
+    Prefs().SetFloat("days", 3);
+    EXPECT_EQ(PrefsInt("days", 1).Value(), 3);
+    EXPECT_EQ(PrefsEnum<TimeOfDay>("days", TimeOfDay::Day).Value(), static_cast<TimeOfDay>(3));
 }
 
 TEST(StoredProperty, ADateLiesUnderSevenKeys) {

@@ -170,11 +170,22 @@ T Store::Get(std::string_view key, T fallback) const {
 }
 
 int Store::GetInt(std::string_view key, int fallback) const {
-    return Get(key, fallback);
+    const auto found = _values.find(key);
+    if (found == _values.end()) return fallback;
+    if (const int* whole = std::get_if<int>(&found->second)) return *whole;
+    // A hand-edited file may write a count as 3.0. The bounds are powers of two, which a float holds exactly.
+    const float* number = std::get_if<float>(&found->second);
+    constexpr float Bound = 2147483648.0f;
+    const bool isWhole = number != nullptr && *number >= -Bound && *number < Bound && std::trunc(*number) == *number;
+    return isWhole ? static_cast<int>(*number) : fallback;
 }
 
 float Store::GetFloat(std::string_view key, float fallback) const {
-    return Get(key, fallback);
+    const auto found = _values.find(key);
+    if (found == _values.end()) return fallback;
+    if (const int* whole = std::get_if<int>(&found->second)) return static_cast<float>(*whole);
+    const float* number = std::get_if<float>(&found->second);
+    return number != nullptr ? *number : fallback;
 }
 
 std::string Store::GetString(std::string_view key, std::string_view fallback) const {

@@ -10,7 +10,8 @@
 namespace engine {
 
 /// Ints, floats and strings under text keys, kept between runs in one file. A key holds one value: reading it as
-/// another type gives the fallback.
+/// another type gives the fallback, except that a number is read as either kind where it is one (an int as a float,
+/// a whole float within range as an int).
 class Store {
 public:
     using Value = std::variant<int, float, std::string>;

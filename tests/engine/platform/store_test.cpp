@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <thread>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -44,7 +45,8 @@ TEST_F(StoreTest, KeepsValuesAndTheirTypesBetweenRuns) {
     EXPECT_EQ(second.Problem(), "");
     EXPECT_EQ(second.GetInt("day"), -7);
     EXPECT_EQ(second.GetFloat("whole"), 2);
-    EXPECT_EQ(second.GetInt("whole", 9), 9);
+    EXPECT_EQ(second.GetInt("whole", 9), 2);
+    EXPECT_EQ(second.GetInt("volume", 9), 9);
     EXPECT_EQ(second.GetFloat("volume"), 0.1f);
     EXPECT_TRUE(std::isnan(second.GetFloat("broken")));
     EXPECT_EQ(second.GetString("name"), "Тави \"7\"\n");
@@ -53,6 +55,41 @@ TEST_F(StoreTest, KeepsValuesAndTheirTypesBetweenRuns) {
     second.DeleteAll();
     ASSERT_TRUE(second.Save());
     EXPECT_FALSE(Store(file).HasKey("day"));
+}
+
+// A hand-edited file may write any number either way: a whole one reads as an int and as a float, any other only as
+// a float, and text as neither.
+TEST_F(StoreTest, ReadsAWholeNumberAsEitherKind) {
+    constexpr int NoInt = 99;
+    constexpr float NoFloat = 99.5f;
+    const std::tuple<const char*, int, float> cases[] = {
+        {"0", 0, 0},
+        {"3", 3, 3},
+        {"-7", -7, -7},
+        {"2147483647", 2147483647, 2147483647.0f},
+        {"3.0", 3, 3},
+        {"-0.0", 0, 0},
+        {"3e2", 300, 300},
+        {"-2147483648.0", -2147483647 - 1, -2147483648.0f},
+        {"2147483520.0", 2147483520, 2147483520.0f},
+        {"2147483648.0", NoInt, 2147483648.0f},
+        {"-2147483904.0", NoInt, -2147483904.0f},
+        {"1e10", NoInt, 1e10f},
+        {"2.5", NoInt, 2.5f},
+        {"-0.25", NoInt, -0.25f},
+        {"1e-30", NoInt, 1e-30f},
+        {"\"3\"", NoInt, NoFloat},
+    };
+    for (const auto& [written, asInt, asFloat] : cases) {
+        SCOPED_TRACE(written);
+        WriteFile(file, fmt::format(R"({{"v": {}}})", written));
+        const Store store(file);
+        ASSERT_EQ(store.Problem(), "");
+        EXPECT_EQ(store.GetInt("v", NoInt), asInt);
+        EXPECT_EQ(store.GetFloat("v", NoFloat), asFloat);
+    }
+    WriteFile(file, R"({"v": null})");
+    EXPECT_EQ(Store(file).GetInt("v", NoInt), NoInt);
 }
 
 TEST_F(StoreTest, TellsItsObserverOfWritesAndDeletions) {
