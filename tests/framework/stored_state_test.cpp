@@ -155,6 +155,29 @@ TEST(GameSettings, AnyMemberFirstWritesTheDefaultsThatTheStoreLacks) {
     }
 }
 
+// Each of these is on disk a frame after it changes, so that a power cut costs no more than the task at hand.
+TEST(GameSettings, TheAgeTheClockTheDayAndThePlaceInThePlanReachTheDiskAtOnce) {
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"Difficulty", [] { GameSettings::Difficulty().SetValue(GameDifficulty::FiveYears); }},
+        {"TimeOfDay", [] { GameSettings::CurTime().SetValue(TimeOfDay::Evening); }},
+        {"DayCount", [] { GameSettings::DayCount().SetValue(5); }},
+        {"TasksListIndex", [] { GameSettings::TasksListIndex().SetValue(2); }},
+        {"TaskIndex", [] { GameSettings::TaskIndex().SetValue(1); }},
+    };
+    for (const auto& [key, change] : changes) {
+        SCOPED_TRACE(key);
+        const support::TempFolder folder;
+        support::Game game({.dataFolder = folder.Path()});
+        game.RunFor(1);
+        const int before = Store(folder / "store").GetInt(key, -1);
+        change();
+        const int after = Prefs().GetInt(key);
+        ASSERT_NE(after, before);
+        game.Step();
+        EXPECT_EQ(Store(folder / "store").GetInt(key, -1), after);
+    }
+}
+
 // The player hears, once, of progress that was lost or cannot be kept, and the game plays on.
 TEST(Progress, WhatCannotBeKeptIsToldOnceAndTheGamePlaysOn) {
     const std::pair<const char*, std::function<void(const std::filesystem::path&)>> cases[] = {
