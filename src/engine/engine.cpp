@@ -85,7 +85,7 @@ Engine::~Engine() {
 void Engine::Start(const std::string& scene) {
     // Said once the terminal and every listener are in place.
     if (!Prefs().Problem().empty()) Log::Tell("{}", Prefs().Problem());
-    run->toldOfSaving = Prefs().IsLeftAlone();
+    run->toldOfSaving = Prefs().IsLeftAlone() || Prefs().HoldsDamagedFile();
     Resources::LoadScene(scene);
     Raise(Registry::Current().BeforeFirstScene);
     Stage::LoadNow(scene, LoadMode::Single, true);

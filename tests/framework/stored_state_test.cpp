@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/application.h"
 #include "engine/platform/files.h"
@@ -197,6 +198,30 @@ TEST(Progress, WhatCannotBeKeptIsToldOnceAndTheGamePlaysOn) {
         EXPECT_EQ(Stage::Active()->Name(), "GameMap");
         if (name == std::string_view("damaged")) EXPECT_EQ(GameSettings::DayCount().Value(), 4);
     }
+}
+
+// In a folder that the player may not change, a damaged store stays where it is; the player hears so once, and of
+// nothing being saved over it, in the same words.
+TEST(Progress, ADamagedStoreThatCannotBeSetAsideIsToldOfOnce) {
+    const support::TempFolder folder;
+    const auto data = folder / "data";
+    engine::WriteFile(data / "store", R"({"DayCount": 4, "x)");
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+    std::filesystem::permissions(data / "store", std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::permissions(data, std::filesystem::perms{0555});
+    const uid_t user = geteuid();
+    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);  // Permissions do not bind root.
+    {
+        support::Game game({.scene = "GameMap", .dataFolder = data});
+        SavePrefs();
+        game.RunFor(1);
+        EXPECT_EQ(GameSettings::DayCount().Value(), 4);
+        ASSERT_EQ(game.Told().size(), 1u);
+        EXPECT_THAT(game.Told()[0], testing::HasSubstr("it is left where it is"));
+    }
+    ASSERT_EQ(seteuid(user), 0);
+    EXPECT_EQ(engine::ReadFile(data / "store"), R"({"DayCount": 4, "x)");
 }
 
 TEST(ObservableValue, ACachedValueIsKeptOnlyOnceShown) {

@@ -100,7 +100,10 @@ public:
     }
     bool string(string_t& value) override { return Take(std::move(value)); }
     bool binary(binary_t& /*value*/) override { return Take(std::nullopt, "binary data"); }
-    bool start_object(std::size_t /*elements*/) override { return Open(); }
+    bool start_object(std::size_t /*elements*/) override {
+        if (_depth == 0) _isOneObject = true;
+        return Open();
+    }
     bool end_object() override { return Close(); }
     bool start_array(std::size_t /*elements*/) override {
         if (_depth == 0) Fail("it is not one object");
@@ -132,6 +135,8 @@ private:
     bool Take(std::optional<Store::Value> value, std::string_view kind = {}) {
         if (_depth == 0) {
             Fail("it is not one object");
+        } else if (_depth == 1 && !_isOneObject) {
+            // The items of a list at the top have no keys.
         } else if (_depth == 1 && value) {
             entries[_key] = std::move(*value);
         } else if (_depth == 1) {
@@ -153,8 +158,15 @@ private:
     }
 
     int _depth = 0;
+    bool _isOneObject = false;
     std::string _key;
 };
+
+std::string WhatIsKept(std::size_t entries, std::string_view forHowLong) {
+    if (entries == 0) return "nothing in it could be read";
+    if (entries == 1) return fmt::format("the 1 entry that could be read is kept{}", forHowLong);
+    return fmt::format("the {} entries that could be read are kept{}", entries, forHowLong);
+}
 
 }  // namespace
 
@@ -226,9 +238,11 @@ bool Store::Save() {
         return false;
     }
     try {
-        SetDamagedFileAside();
+        std::error_code stuck;
+        SetDamagedFileAside(stuck);
         if (_fileIsDamaged) {
-            throw std::runtime_error("the damaged file in its place cannot be moved");
+            throw std::runtime_error(
+                fmt::format("the damaged file in its place cannot be set aside ({})", stuck.message()));
         }
         Json json = Json::object();
         for (const auto& [key, value] : _values) {
@@ -276,20 +290,35 @@ void Store::Load() {
     }
     _fileIsDamaged = true;
     _changed = true;
-    _problem = fmt::format("{} is damaged ({}); it is set aside, and {} entries that could be read are kept",
-                           _file.string(), reader.fault, _values.size());
-    SetDamagedFileAside();
+    std::error_code stuck;
+    const fs::path aside = SetDamagedFileAside(stuck);
+    if (_fileIsDamaged) {
+        _problem = fmt::format(
+            "{} is damaged ({}) and cannot be set aside ({}): it is left where it is, {}, and nothing is saved over it",
+            _file.string(), reader.fault, stuck.message(), WhatIsKept(_values.size(), " for this game"));
+    } else {
+        _problem = fmt::format("{} is damaged ({}); it is set aside as {}, and {}", _file.string(), reader.fault,
+                               aside.filename().string(), WhatIsKept(_values.size(), ""));
+    }
 }
 
-void Store::SetDamagedFileAside() {
-    std::error_code error;
+fs::path Store::SetDamagedFileAside(std::error_code& error) {
+    error.clear();
     for (int number = 1; _fileIsDamaged && !error; ++number) {
-        const fs::path aside = fmt::format("{}.damaged-{}", _file.string(), number);
+        fs::path aside = fmt::format("{}.damaged-{}", _file.string(), number);
         if (!fs::exists(aside, error) && !error) {
             fs::rename(_file, aside, error);
-            _fileIsDamaged = error && error != std::errc::no_such_file_or_directory;
+            if (!error) {
+                _fileIsDamaged = false;
+                return aside;
+            }
+            if (error == std::errc::no_such_file_or_directory) {
+                _fileIsDamaged = false;  // gone already
+                error.clear();
+            }
         }
     }
+    return {};
 }
 
 std::string ToString(const Store::Value& value) {

@@ -131,6 +131,58 @@ TEST_F(StoreTest, SetsEveryDamagedFileAsideAndKeepsWhatReads) {
     }
 }
 
+TEST_F(StoreTest, SaysWhereADamagedFileWentAndWhatOfItIsKept) {
+    const std::pair<const char*, const char*> files[] = {
+        {"[1]", "; it is set aside as store.json.damaged-1, and nothing in it could be read"},
+        {R"({"a": 1, "b)", "; it is set aside as store.json.damaged-2, and the 1 entry that could be read is kept"},
+        {R"({"a": 1, "b": 2, "c)",
+         "; it is set aside as store.json.damaged-3, and the 2 entries that could be read are kept"},
+    };
+    for (const auto& [damaged, told] : files) {
+        SCOPED_TRACE(damaged);
+        WriteFile(file, damaged);
+        const std::string problem = Store(file).Problem();
+        EXPECT_TRUE(problem.starts_with(file.string() + " is damaged (")) << problem;
+        EXPECT_TRUE(problem.ends_with(told)) << problem;
+    }
+}
+
+// A folder that the player may not change, or a file that is fixed in place, keeps the damaged file where it is.
+TEST_F(StoreTest, LeavesADamagedFileThatCannotBeMovedWhereItIsAndSaysSo) {
+    const std::string damaged = R"({"day": 3, "x)";
+    WriteFile(file, damaged);
+    fs::permissions(folder.Path(), fs::perms::all);
+    fs::permissions(file, fs::perms::others_read, fs::perm_options::add);
+    const uid_t user = geteuid();
+    fs::permissions(file.parent_path(), fs::perms{0555});
+    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);  // Permissions do not bind root.
+    Store store(file);
+    const std::string problem = store.Problem();
+    store.SetInt("day", store.GetInt("day") + 1);
+    const bool saved = store.Save();
+    const std::string notSaved = store.Problem();
+    ASSERT_EQ(seteuid(user), 0);
+
+    EXPECT_TRUE(problem.starts_with(file.string() + " is damaged (")) << problem;
+    EXPECT_TRUE(
+        problem.ends_with(") and cannot be set aside (Permission denied): it is left where it is, the 1 entry "
+                          "that could be read is kept for this game, and nothing is saved over it"))
+        << problem;
+    EXPECT_TRUE(store.HoldsDamagedFile());
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(notSaved, file.string() +
+                            " was not saved: the damaged file in its place cannot be set aside "
+                            "(Permission denied)");
+    EXPECT_EQ(ReadFile(file), damaged);
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
+
+    fs::permissions(file.parent_path(), fs::perms{0755});
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.HoldsDamagedFile());
+    EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), damaged);
+    EXPECT_EQ(Store(file).GetInt("day"), 4);
+}
+
 // A file that ends early, or has something after its end, keeps every entry that was written whole before that point.
 TEST_F(StoreTest, KeepsTheEntriesBeforeACutOrAnyTrailingRubbish) {
     const std::pair<const char*, std::vector<const char*>> files[] = {
