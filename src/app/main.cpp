@@ -1,10 +1,12 @@
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <random>
 
 #include "app/command_line.h"
 #include "app/game.h"
 #include "engine/core/log.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/window_loop.h"
 
 int main(int argc, char** argv) {
@@ -23,9 +25,17 @@ int main(int argc, char** argv) {
 
     return commandLine.Run(argc, argv, [&] {
         if (options.dataFolder.empty()) options.dataFolder = app::UserDataFolder();
-        engine::Engine engine(options);
+        std::optional<engine::Engine> engine;
+        try {
+            engine.emplace(options);
+        } catch (const engine::FolderInUse&) {
+            // A child who taps the icon again sees why no second window opens; the terminal says where.
+            engine::ShowMessage("Bluvo Post", "Bluvo Post is already open.");
+            throw;
+        }
         engine::Log::SetTerminal(terminal);
-        engine::PlayInWindow(engine, "Bluvo Post", options.assetFolder + "/art/app_icon/icon.png", app::RegisterGame());
+        engine::PlayInWindow(*engine, "Bluvo Post", options.assetFolder + "/art/app_icon/icon.png",
+                             app::RegisterGame());
         return 0;
     });
 }

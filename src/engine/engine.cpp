@@ -9,6 +9,7 @@
 #include "engine/core/resources.h"
 #include "engine/input/input.h"
 #include "engine/platform/device.h"
+#include "engine/platform/folder_lock.h"
 #include "engine/register.h"
 #include "engine/render/drawing.h"
 #include "engine/render/picture.h"
@@ -23,6 +24,8 @@ struct Run {
     EngineOptions options;
     Data settings;
     std::string fontFolder;
+    /// Held before the store is read, and let go of after its last save.
+    std::optional<FolderLock> dataFolder;
     std::optional<Store> store;
     bool developer = false;
     bool quitting = false;
@@ -55,6 +58,8 @@ void OpenStore() {
 
 Engine::Engine(EngineOptions given) {
     const EngineOptions& options = run->options = std::move(given);
+    // Two games on one folder would each save over the other's progress.
+    run->dataFolder.emplace(options.dataFolder);
     Resources::Mount(options.assetFolder + "/content");
     for (const std::string& folder : options.extraContent) Resources::Mount(folder);
     Picture::SetFolder(options.assetFolder + "/art");
@@ -85,7 +90,7 @@ Engine::~Engine() {
 void Engine::Start(const std::string& scene) {
     // Said once the terminal and every listener are in place.
     if (!Prefs().Problem().empty()) Log::Tell("{}", Prefs().Problem());
-    run->toldOfSaving = Prefs().IsLeftAlone();
+    run->toldOfSaving = Prefs().IsLeftAlone() || Prefs().HoldsDamagedFile();
     Resources::LoadScene(scene);
     Raise(Registry::Current().BeforeFirstScene);
     Stage::LoadNow(scene, LoadMode::Single, true);

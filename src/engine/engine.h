@@ -35,7 +35,8 @@ struct EngineOptions {
 /// Owns everything that a run has made, static state included. Only one may exist at a time.
 class Engine {
 public:
-    /// Throws `ContentError`, as do `Start` and a `Tick` that loads a broken scene.
+    /// Throws `ContentError`, as do `Start` and a `Tick` that loads a broken scene, and `FolderInUse` while another
+    /// game plays on the same data folder.
     explicit Engine(EngineOptions options);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;

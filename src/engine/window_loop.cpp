@@ -164,4 +164,8 @@ void PlayInWindow(Engine& engine, const std::string& title, const std::string& i
     WindowLoop(engine).Run();
 }
 
+void ShowMessage(const std::string& title, const std::string& message) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), message.c_str(), nullptr);
+}
+
 }  // namespace engine

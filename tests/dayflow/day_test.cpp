@@ -277,6 +277,19 @@ TEST(Map, TheCornerButtonsSwitchTheSoundAndLeadHome) {
     EXPECT_TRUE(game.RunUntilScene("MainMenu", 2));
 }
 
+// A power cut before Play keeps the age that was chosen.
+TEST(MainMenu, TheChosenAgeIsOnDiskAFrameLater) {
+    const support::TempFolder folder;
+    Game game({.scene = "MainMenu", .dataFolder = folder.Path()});
+    game.RunFor(Settle);
+    game.Play(Tap(Find("FiveYears")));
+    game.Step();
+    EXPECT_EQ(Store(folder / "store").GetInt("Difficulty"), 5);
+    game.Play(Tap(Find("TwoYears")));
+    game.Step();
+    EXPECT_EQ(Store(folder / "store").GetInt("Difficulty"), 2);
+}
+
 TEST(MainMenu, MarksTheChosenAgeAndLeadsThroughTheMapIntoATask) {
     Game game({.scene = "MainMenu", .stored = ShelvesNext});
     game.RunFor(Settle);

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "engine/application.h"
 #include "engine/platform/files.h"
@@ -43,6 +44,10 @@ TEST(StoredProperty, ReadsStrangeNumbers) {
     EXPECT_EQ(PrefsEnum<TimeOfDay>("nine", TimeOfDay::Day).ToString(), "9");
     EXPECT_EQ(PrefsEnum<TimeOfDay>("new", TimeOfDay::Evening).ToString(), "Evening");
     EXPECT_TRUE(PrefsFloat("a", NAN) == PrefsFloat("b", NAN));
+    EXPECT_EQ(PrefsFloat("nine", 1).Value(), 9);
+    Prefs().SetFloat("days", 3);
+    EXPECT_EQ(PrefsInt("days", 1).Value(), 3);
+    EXPECT_EQ(PrefsEnum<TimeOfDay>("days", TimeOfDay::Day).Value(), static_cast<TimeOfDay>(3));
 }
 
 TEST(StoredProperty, ADateLiesUnderSevenKeys) {
@@ -151,6 +156,29 @@ TEST(GameSettings, AnyMemberFirstWritesTheDefaultsThatTheStoreLacks) {
     }
 }
 
+// Each of these is on disk a frame after it changes, so that a power cut costs no more than the task at hand.
+TEST(GameSettings, TheAgeTheClockTheDayAndThePlaceInThePlanReachTheDiskAtOnce) {
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"Difficulty", [] { GameSettings::Difficulty().SetValue(GameDifficulty::FiveYears); }},
+        {"TimeOfDay", [] { GameSettings::CurTime().SetValue(TimeOfDay::Evening); }},
+        {"DayCount", [] { GameSettings::DayCount().SetValue(5); }},
+        {"TasksListIndex", [] { GameSettings::TasksListIndex().SetValue(2); }},
+        {"TaskIndex", [] { GameSettings::TaskIndex().SetValue(1); }},
+    };
+    for (const auto& [key, change] : changes) {
+        SCOPED_TRACE(key);
+        const support::TempFolder folder;
+        support::Game game({.dataFolder = folder.Path()});
+        game.RunFor(1);
+        const int before = Store(folder / "store").GetInt(key, -1);
+        change();
+        const int after = Prefs().GetInt(key);
+        ASSERT_NE(after, before);
+        game.Step();
+        EXPECT_EQ(Store(folder / "store").GetInt(key, -1), after);
+    }
+}
+
 // The player hears, once, of progress that was lost or cannot be kept, and the game plays on.
 TEST(Progress, WhatCannotBeKeptIsToldOnceAndTheGamePlaysOn) {
     const std::pair<const char*, std::function<void(const std::filesystem::path&)>> cases[] = {
@@ -170,6 +198,30 @@ TEST(Progress, WhatCannotBeKeptIsToldOnceAndTheGamePlaysOn) {
         EXPECT_EQ(Stage::Active()->Name(), "GameMap");
         if (name == std::string_view("damaged")) EXPECT_EQ(GameSettings::DayCount().Value(), 4);
     }
+}
+
+// In a folder that the player may not change, a damaged store stays where it is; the player hears so once, and of
+// nothing being saved over it, in the same words.
+TEST(Progress, ADamagedStoreThatCannotBeSetAsideIsToldOfOnce) {
+    const support::TempFolder folder;
+    const auto data = folder / "data";
+    engine::WriteFile(data / "store", R"({"DayCount": 4, "x)");
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+    std::filesystem::permissions(data / "store", std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::permissions(data, std::filesystem::perms{0555});
+    const uid_t user = geteuid();
+    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);  // Permissions do not bind root.
+    {
+        support::Game game({.scene = "GameMap", .dataFolder = data});
+        SavePrefs();
+        game.RunFor(1);
+        EXPECT_EQ(GameSettings::DayCount().Value(), 4);
+        ASSERT_EQ(game.Told().size(), 1u);
+        EXPECT_THAT(game.Told()[0], testing::HasSubstr("it is left where it is"));
+    }
+    ASSERT_EQ(seteuid(user), 0);
+    EXPECT_EQ(engine::ReadFile(data / "store"), R"({"DayCount": 4, "x)");
 }
 
 TEST(ObservableValue, ACachedValueIsKeptOnlyOnceShown) {

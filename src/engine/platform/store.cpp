@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -101,7 +100,10 @@ public:
     }
     bool string(string_t& value) override { return Take(std::move(value)); }
     bool binary(binary_t& /*value*/) override { return Take(std::nullopt, "binary data"); }
-    bool start_object(std::size_t /*elements*/) override { return Open(); }
+    bool start_object(std::size_t /*elements*/) override {
+        if (_depth == 0) _isOneObject = true;
+        return Open();
+    }
     bool end_object() override { return Close(); }
     bool start_array(std::size_t /*elements*/) override {
         if (_depth == 0) Fail("it is not one object");
@@ -115,9 +117,13 @@ public:
     bool parse_error(std::size_t position, const std::string& token,
                      const nlohmann::detail::exception& error) override {
         Fail(error.what());
-        const bool isNumber = !token.empty() && (std::isdigit(static_cast<unsigned char>(token[0])) || token[0] == '-');
-        if (isNumber && position >= token.size()) overflowAt = position - token.size();
-        overflowLength = token.size();
+        // Only here is the token the number just read. Elsewhere it may be the last number before the end of the
+        // file or the character that broke it, and that number was read whole.
+        const bool overflow = dynamic_cast<const nlohmann::detail::out_of_range*>(&error) != nullptr;
+        if (overflow && position >= token.size()) {
+            overflowAt = position - token.size();
+            overflowLength = token.size();
+        }
         return false;
     }
 
@@ -129,6 +135,8 @@ private:
     bool Take(std::optional<Store::Value> value, std::string_view kind = {}) {
         if (_depth == 0) {
             Fail("it is not one object");
+        } else if (_depth == 1 && !_isOneObject) {
+            // The items of a list at the top have no keys.
         } else if (_depth == 1 && value) {
             entries[_key] = std::move(*value);
         } else if (_depth == 1) {
@@ -150,8 +158,15 @@ private:
     }
 
     int _depth = 0;
+    bool _isOneObject = false;
     std::string _key;
 };
+
+std::string WhatIsKept(std::size_t entries, std::string_view forHowLong) {
+    if (entries == 0) return "nothing in it could be read";
+    if (entries == 1) return fmt::format("the 1 entry that could be read is kept{}", forHowLong);
+    return fmt::format("the {} entries that could be read are kept{}", entries, forHowLong);
+}
 
 }  // namespace
 
@@ -167,11 +182,22 @@ T Store::Get(std::string_view key, T fallback) const {
 }
 
 int Store::GetInt(std::string_view key, int fallback) const {
-    return Get(key, fallback);
+    const auto found = _values.find(key);
+    if (found == _values.end()) return fallback;
+    if (const int* whole = std::get_if<int>(&found->second)) return *whole;
+    // A hand-edited file may write a count as 3.0. The bounds are powers of two, which a float holds exactly.
+    const float* number = std::get_if<float>(&found->second);
+    constexpr float Bound = 2147483648.0f;
+    const bool isWhole = number != nullptr && *number >= -Bound && *number < Bound && std::trunc(*number) == *number;
+    return isWhole ? static_cast<int>(*number) : fallback;
 }
 
 float Store::GetFloat(std::string_view key, float fallback) const {
-    return Get(key, fallback);
+    const auto found = _values.find(key);
+    if (found == _values.end()) return fallback;
+    if (const int* whole = std::get_if<int>(&found->second)) return static_cast<float>(*whole);
+    const float* number = std::get_if<float>(&found->second);
+    return number != nullptr ? *number : fallback;
 }
 
 std::string Store::GetString(std::string_view key, std::string_view fallback) const {
@@ -212,9 +238,11 @@ bool Store::Save() {
         return false;
     }
     try {
-        SetDamagedFileAside();
+        std::error_code stuck;
+        SetDamagedFileAside(stuck);
         if (_fileIsDamaged) {
-            throw std::runtime_error("the damaged file in its place cannot be moved");
+            throw std::runtime_error(
+                fmt::format("the damaged file in its place cannot be set aside ({})", stuck.message()));
         }
         Json json = Json::object();
         for (const auto& [key, value] : _values) {
@@ -262,20 +290,35 @@ void Store::Load() {
     }
     _fileIsDamaged = true;
     _changed = true;
-    _problem = fmt::format("{} is damaged ({}); it is set aside, and {} entries that could be read are kept",
-                           _file.string(), reader.fault, _values.size());
-    SetDamagedFileAside();
+    std::error_code stuck;
+    const fs::path aside = SetDamagedFileAside(stuck);
+    if (_fileIsDamaged) {
+        _problem = fmt::format(
+            "{} is damaged ({}) and cannot be set aside ({}): it is left where it is, {}, and nothing is saved over it",
+            _file.string(), reader.fault, stuck.message(), WhatIsKept(_values.size(), " for this game"));
+    } else {
+        _problem = fmt::format("{} is damaged ({}); it is set aside as {}, and {}", _file.string(), reader.fault,
+                               aside.filename().string(), WhatIsKept(_values.size(), ""));
+    }
 }
 
-void Store::SetDamagedFileAside() {
-    std::error_code error;
+fs::path Store::SetDamagedFileAside(std::error_code& error) {
+    error.clear();
     for (int number = 1; _fileIsDamaged && !error; ++number) {
-        const fs::path aside = fmt::format("{}.damaged-{}", _file.string(), number);
+        fs::path aside = fmt::format("{}.damaged-{}", _file.string(), number);
         if (!fs::exists(aside, error) && !error) {
             fs::rename(_file, aside, error);
-            _fileIsDamaged = error && error != std::errc::no_such_file_or_directory;
+            if (!error) {
+                _fileIsDamaged = false;
+                return aside;
+            }
+            if (error == std::errc::no_such_file_or_directory) {
+                _fileIsDamaged = false;  // gone already
+                error.clear();
+            }
         }
     }
+    return {};
 }
 
 std::string ToString(const Store::Value& value) {

@@ -5,20 +5,23 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <variant>
 
 namespace engine {
 
 /// Ints, floats and strings under text keys, kept between runs in one file. A key holds one value: reading it as
-/// another type gives the fallback.
+/// another type gives the fallback, except that a number is read as either kind where it is one (an int as a float,
+/// a whole float within range as an int).
 class Store {
 public:
     using Value = std::variant<int, float, std::string>;
     /// Told of every write; the value is null when the key was deleted.
     using Observer = std::function<void(std::string_view key, const Value* value)>;
 
-    /// Loads the file if there is one. A damaged file is set aside, and every entry of it that reads is kept. A file
-    /// that cannot be read at all, for want of permission or for being no plain file, is left alone and never replaced.
+    /// Loads the file if there is one. A damaged file is set aside, and every entry of it that reads is kept; one that
+    /// cannot be moved stays, and nothing is saved over it until it can be. A file that cannot be read at all, for want
+    /// of permission or for being no plain file, is left alone and never replaced.
     explicit Store(std::filesystem::path file);
 
     int GetInt(std::string_view key, int fallback = 0) const;
@@ -39,6 +42,8 @@ public:
 
     /// Whether the file could not be read, and so is never written.
     bool IsLeftAlone() const { return !_fileIsReadable; }
+    /// Whether a damaged file could not be set aside, so that nothing is saved until it can be.
+    bool HoldsDamagedFile() const { return _fileIsDamaged; }
 
     /// What went wrong in loading or in the latest save; empty if nothing did.
     const std::string& Problem() const { return _problem; }
@@ -49,7 +54,8 @@ private:
     template <typename T>
     T Get(std::string_view key, T fallback) const;
     void Load();
-    void SetDamagedFileAside();
+    /// Moves a damaged file to the first free "<file>.damaged-N", and gives that name; else says why it could not.
+    std::filesystem::path SetDamagedFileAside(std::error_code& error);
 
     std::filesystem::path _file;
     std::map<std::string, Value, std::less<>> _values;

@@ -2,6 +2,7 @@
 
 #include "engine/application.h"
 #include "engine/ui/canvas.h"
+#include "framework/state/game_settings.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/scenes/scene_loader.h"
 
@@ -49,7 +50,7 @@ void AgeCategoryManager::OnCreate() {
 }
 
 void AgeCategoryManager::ChooseAgeCategory(int category) {
-    Prefs().SetInt("Difficulty", category);
+    GameSettings::Difficulty().SetValue(static_cast<GameDifficulty>(category));
     *KUZ::AnalyticsManager::game_mode = category;
 }
 

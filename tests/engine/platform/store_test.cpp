@@ -3,17 +3,21 @@
 #include "engine/platform/files.h"
 #include "support/temp_folder.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <csignal>
+#include <fstream>
 #include <functional>
 #include <thread>
+#include <tuple>
 
 namespace engine {
 namespace {
@@ -41,7 +45,8 @@ TEST_F(StoreTest, KeepsValuesAndTheirTypesBetweenRuns) {
     EXPECT_EQ(second.Problem(), "");
     EXPECT_EQ(second.GetInt("day"), -7);
     EXPECT_EQ(second.GetFloat("whole"), 2);
-    EXPECT_EQ(second.GetInt("whole", 9), 9);
+    EXPECT_EQ(second.GetInt("whole", 9), 2);
+    EXPECT_EQ(second.GetInt("volume", 9), 9);
     EXPECT_EQ(second.GetFloat("volume"), 0.1f);
     EXPECT_TRUE(std::isnan(second.GetFloat("broken")));
     EXPECT_EQ(second.GetString("name"), "Тави \"7\"\n");
@@ -50,6 +55,41 @@ TEST_F(StoreTest, KeepsValuesAndTheirTypesBetweenRuns) {
     second.DeleteAll();
     ASSERT_TRUE(second.Save());
     EXPECT_FALSE(Store(file).HasKey("day"));
+}
+
+// A hand-edited file may write any number either way: a whole one reads as an int and as a float, any other only as
+// a float, and text as neither.
+TEST_F(StoreTest, ReadsAWholeNumberAsEitherKind) {
+    constexpr int NoInt = 99;
+    constexpr float NoFloat = 99.5f;
+    const std::tuple<const char*, int, float> cases[] = {
+        {"0", 0, 0},
+        {"3", 3, 3},
+        {"-7", -7, -7},
+        {"2147483647", 2147483647, 2147483647.0f},
+        {"3.0", 3, 3},
+        {"-0.0", 0, 0},
+        {"3e2", 300, 300},
+        {"-2147483648.0", -2147483647 - 1, -2147483648.0f},
+        {"2147483520.0", 2147483520, 2147483520.0f},
+        {"2147483648.0", NoInt, 2147483648.0f},
+        {"-2147483904.0", NoInt, -2147483904.0f},
+        {"1e10", NoInt, 1e10f},
+        {"2.5", NoInt, 2.5f},
+        {"-0.25", NoInt, -0.25f},
+        {"1e-30", NoInt, 1e-30f},
+        {"\"3\"", NoInt, NoFloat},
+    };
+    for (const auto& [written, asInt, asFloat] : cases) {
+        SCOPED_TRACE(written);
+        WriteFile(file, fmt::format(R"({{"v": {}}})", written));
+        const Store store(file);
+        ASSERT_EQ(store.Problem(), "");
+        EXPECT_EQ(store.GetInt("v", NoInt), asInt);
+        EXPECT_EQ(store.GetFloat("v", NoFloat), asFloat);
+    }
+    WriteFile(file, R"({"v": null})");
+    EXPECT_EQ(Store(file).GetInt("v", NoInt), NoInt);
 }
 
 TEST_F(StoreTest, TellsItsObserverOfWritesAndDeletions) {
@@ -88,6 +128,158 @@ TEST_F(StoreTest, SetsEveryDamagedFileAsideAndKeepsWhatReads) {
         const Store again(file);
         EXPECT_EQ(again.Problem(), "");
         EXPECT_EQ(again.HasKey("a"), store.HasKey("a"));
+    }
+}
+
+TEST_F(StoreTest, SaysWhereADamagedFileWentAndWhatOfItIsKept) {
+    const std::pair<const char*, const char*> files[] = {
+        {"[1]", "; it is set aside as store.json.damaged-1, and nothing in it could be read"},
+        {R"({"a": 1, "b)", "; it is set aside as store.json.damaged-2, and the 1 entry that could be read is kept"},
+        {R"({"a": 1, "b": 2, "c)",
+         "; it is set aside as store.json.damaged-3, and the 2 entries that could be read are kept"},
+    };
+    for (const auto& [damaged, told] : files) {
+        SCOPED_TRACE(damaged);
+        WriteFile(file, damaged);
+        const std::string problem = Store(file).Problem();
+        EXPECT_TRUE(problem.starts_with(file.string() + " is damaged (")) << problem;
+        EXPECT_TRUE(problem.ends_with(told)) << problem;
+    }
+}
+
+// A folder that the player may not change, or a file that is fixed in place, keeps the damaged file where it is.
+TEST_F(StoreTest, LeavesADamagedFileThatCannotBeMovedWhereItIsAndSaysSo) {
+    const std::string damaged = R"({"day": 3, "x)";
+    WriteFile(file, damaged);
+    fs::permissions(folder.Path(), fs::perms::all);
+    fs::permissions(file, fs::perms::others_read, fs::perm_options::add);
+    const uid_t user = geteuid();
+    fs::permissions(file.parent_path(), fs::perms{0555});
+    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);  // Permissions do not bind root.
+    Store store(file);
+    const std::string problem = store.Problem();
+    store.SetInt("day", store.GetInt("day") + 1);
+    const bool saved = store.Save();
+    const std::string notSaved = store.Problem();
+    ASSERT_EQ(seteuid(user), 0);
+
+    EXPECT_TRUE(problem.starts_with(file.string() + " is damaged (")) << problem;
+    EXPECT_TRUE(
+        problem.ends_with(") and cannot be set aside (Permission denied): it is left where it is, the 1 entry "
+                          "that could be read is kept for this game, and nothing is saved over it"))
+        << problem;
+    EXPECT_TRUE(store.HoldsDamagedFile());
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(notSaved, file.string() +
+                            " was not saved: the damaged file in its place cannot be set aside "
+                            "(Permission denied)");
+    EXPECT_EQ(ReadFile(file), damaged);
+    EXPECT_FALSE(fs::exists(file.string() + ".damaged-1"));
+
+    fs::permissions(file.parent_path(), fs::perms{0755});
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.HoldsDamagedFile());
+    EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), damaged);
+    EXPECT_EQ(Store(file).GetInt("day"), 4);
+}
+
+// A file that ends early, or has something after its end, keeps every entry that was written whole before that point.
+TEST_F(StoreTest, KeepsTheEntriesBeforeACutOrAnyTrailingRubbish) {
+    const std::pair<const char*, std::vector<const char*>> files[] = {
+        {R"({"a": 1, "b": 4, )", {"a", "b"}}, {R"({"a": 1, "b": 4,)", {"a", "b"}},
+        {R"({"a": 1, "b": 4)", {"a", "b"}},   {R"({"a": 1, "b": 4}x)", {"a", "b"}},
+        {R"({"a": 1, "b": 4 )", {"a", "b"}},  {R"({"a": "x", "b": 1e400, "c": 4, "d)", {"a", "c"}},
+    };
+    for (const auto& [damaged, kept] : files) {
+        SCOPED_TRACE(damaged);
+        WriteFile(file, damaged);
+        const Store store(file);
+        EXPECT_NE(store.Problem(), "");
+        for (const char* key : {"a", "b", "c", "d"}) {
+            EXPECT_EQ(store.HasKey(key), std::ranges::count(kept, std::string_view(key)) == 1) << key;
+        }
+        EXPECT_EQ(store.GetInt("b", store.GetInt("c")), 4);
+    }
+}
+
+// A store as the game writes it, cut after every byte: each entry whose text lies wholly before the cut is kept with
+// its value, and nothing is kept that was not in the file.
+TEST_F(StoreTest, KeepsEveryWholeEntryAtEveryCutOfARealStore) {
+    Store written(file);
+    const std::pair<const char*, int> whole[] = {
+        {"AllowPurchaseAndRateMe", 1},
+        {"AllowedTasks", 3},
+        {"AllowedTasks [0]", 10},
+        {"BonusTask", 21},
+        {"CurrentLanguage", 10},
+        {"DayCount", 12},
+        {"Difficulty", 5},
+        {"TaskIndex", 0},
+        {"TasksListIndex", 1},
+        {"TimeOfDay", 3},
+        {"kuzgroupmutedFX", 0},
+        {"typesadsavailable", 7},
+        {"Offset", -273},
+        {"Посылки за день", 4},
+        {"Tavi \"7\"\t\\ ✉", 2},
+    };
+    for (const auto& [key, value] : whole) written.SetInt(key, value);
+    for (int list = 0; list < 4; ++list) {
+        written.SetInt(fmt::format("TasksLists [{}]", list), 3);
+        for (int task = 0; task < 3; ++task)
+            written.SetInt(fmt::format("TasksLists [{}] [{}]", list, task), 9 + list * 7 + task);
+    }
+    const std::pair<const char*, float> numbers[] = {{"KUZMainVolume", 0.6f},
+                                                     {"kuzgroupvolumeMUSIC", 0.35f},
+                                                     {"kuzgroupvolumeFX", 1},
+                                                     {"tiny", 1e-7f},
+                                                     {"broken", std::nanf("")}};
+    for (const auto& [key, value] : numbers) written.SetFloat(key, value);
+    const std::pair<const char*, const char*> texts[] = {{"SceneNameBuffer", "IssuanceOfParcelsType3"},
+                                                         {"roofColor", "7CC7B6"},
+                                                         {"RateMeShownTime", "1800000123456"},
+                                                         {"Имя", "Тави \"почтальон\"\n✉"},
+                                                         {"empty", ""}};
+    for (const auto& [key, value] : texts) written.SetString(key, value);
+    ASSERT_TRUE(written.Save());
+    const std::string bytes = ReadFile(file);
+    ASSERT_GT(bytes.size(), 900u);
+
+    // One entry a line: where each begins and where its text ends, without the comma.
+    struct Entry {
+        std::string key;
+        std::size_t begin;
+        std::size_t end;
+    };
+    std::vector<Entry> entries;
+    for (std::size_t begin = bytes.find('\n') + 1; bytes.compare(begin, 1, "}") != 0;) {
+        const std::size_t next = bytes.find('\n', begin) + 1;
+        const std::size_t end = bytes[next - 2] == ',' ? next - 2 : next - 1;
+        const nlohmann::json line = nlohmann::json::parse("{" + bytes.substr(begin, end - begin) + "}");
+        entries.push_back({line.begin().key(), begin, end});
+        begin = next;
+    }
+    ASSERT_EQ(entries.size(), std::size(whole) + 16 + std::size(numbers) + std::size(texts));
+    const std::size_t closed = bytes.rfind('}') + 1;
+
+    for (std::size_t cut = 0; cut <= bytes.size(); ++cut) {
+        SCOPED_TRACE(bytes.substr(0, cut));
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes.substr(0, cut);  // no sync: it is only read
+        const Store store(file);
+        fs::remove(file.string() + ".damaged-1");
+        ASSERT_EQ(store.Problem().empty(), cut >= closed);
+        for (const Entry& entry : entries) {
+            SCOPED_TRACE(entry.key);
+            if (entry.end <= cut) {
+                ASSERT_TRUE(store.HasKey(entry.key));
+                ASSERT_EQ(store.GetInt(entry.key, -1), written.GetInt(entry.key, -1));
+                ASSERT_EQ(store.GetString(entry.key, "-"), written.GetString(entry.key, "-"));
+                const float number = written.GetFloat(entry.key, -1);
+                ASSERT_TRUE(store.GetFloat(entry.key, -1) == number || std::isnan(number));
+            } else if (entry.begin >= cut) {
+                ASSERT_FALSE(store.HasKey(entry.key));
+            }
+        }
     }
 }
 

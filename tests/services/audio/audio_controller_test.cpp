@@ -155,6 +155,15 @@ TEST(StoredVolume, IsAlwaysWithinFullScale) {
     EXPECT_EQ(AudioListener::Volume(), 1);
 }
 
+// A hand-edited store writes a volume as a whole number as often as not.
+TEST(StoredVolume, AWholeNumberIsThatVolume) {
+    support::Game game({.stored = {{"kuzgroupvolumeFX", "0"}, {"kuzgroupvolumeMUSIC", "-2"}, {"KUZMainVolume", "0"}}});
+    EXPECT_EQ(AudioController::GetStreamVolume(FX), 0);
+    EXPECT_EQ(AudioController::GetStreamVolume(MUSIC), 0);
+    EXPECT_EQ(AudioController::GetStreamVolume(VOICE), 1);
+    EXPECT_EQ(AudioListener::Volume(), 0);
+}
+
 TEST_F(AudioTest, MusicIsTakenOverByItselfAndStoppedByOtherMusicUnlessAwaited) {
     const auto first = AudioController::PlayMusic("gorod", 0.5f);
     EXPECT_TRUE(AudioController::PlayMusic("gorod", 0.8f) == first);

@@ -1,0 +1,34 @@
+#include "engine/platform/folder_lock.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <system_error>
+#include <utility>
+
+namespace engine {
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const std::filesystem::path file = folder / "lock";
+    _handle = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (_handle < 0) _handle = open(file.c_str(), O_RDONLY | O_CLOEXEC);  // a folder that is read-only
+    if (_handle < 0 || flock(_handle, LOCK_EX | LOCK_NB) == 0) return;
+
+    // A file system that cannot lock at all is no sign of another game.
+    const int error = errno;
+    close(std::exchange(_handle, -1));
+    if (error == EWOULDBLOCK) {
+        throw FolderInUse(fmt::format("the game is already open, with its progress in {}", folder.string()));
+    }
+}
+
+FolderLock::~FolderLock() {
+    if (_handle >= 0) close(_handle);
+}
+
+}  // namespace engine

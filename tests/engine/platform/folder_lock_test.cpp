@@ -1,0 +1,120 @@
+#include "engine/platform/folder_lock.h"
+
+#include "engine/platform/files.h"
+#include "support/bench.h"
+#include "support/temp_folder.h"
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <optional>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class FolderLockTest : public testing::Test {
+protected:
+    void ExpectInUse(const fs::path& data) {
+        EXPECT_THAT([&] { FolderLock again(data); }, ThrowsMessage<FolderInUse>(HasSubstr(data.string())));
+    }
+
+    support::TempFolder folder;
+    fs::path data = folder / "data";
+};
+
+TEST_F(FolderLockTest, HoldsAFolderForOneAtATime) {
+    std::optional<FolderLock> first(std::in_place, data);
+    EXPECT_TRUE(first->IsHeld());
+    ExpectInUse(data);
+    ExpectInUse(data);
+    EXPECT_TRUE(FolderLock(folder / "other").IsHeld());
+    first.reset();
+    EXPECT_TRUE(FolderLock(data).IsHeld());
+}
+
+TEST_F(FolderLockTest, ASecondEngineOnTheFolderIsRefusedAndSavesNothing) {
+    const FolderLock first(data);
+    playtest::SessionOptions options;
+    options.engine.dataFolder = data;
+    options.stored.emplace_back("DayCount", "3");
+    EXPECT_THAT([&] { support::Bench second(options); },
+                ThrowsMessage<FolderInUse>(HasSubstr("already open, with its progress in " + data.string())));
+    EXPECT_FALSE(fs::exists(data / "store"));
+}
+
+TEST_F(FolderLockTest, ARunningEngineHoldsItsDataFolderUntilItEnds) {
+    playtest::SessionOptions options;
+    options.engine.dataFolder = data;
+    std::optional<support::Bench> game(std::in_place, options);
+    ExpectInUse(data);
+    game.reset();
+    EXPECT_TRUE(FolderLock(data).IsHeld());
+}
+
+// Nothing can be saved where no lock file can be made, and the game plays on there as it did.
+TEST_F(FolderLockTest, AFolderThatCannotHoldALockIsNotHeld) {
+    WriteFile(data, "a file");
+    EXPECT_FALSE(FolderLock(data).IsHeld());
+    EXPECT_FALSE(FolderLock(data / "below").IsHeld());
+}
+
+// The system lets go of the lock with the process, so that a crash or a kill leaves no stale lock behind.
+TEST_F(FolderLockTest, AKilledGameHoldsTheFolderNoLonger) {
+    std::array<int, 2> held{};
+    ASSERT_EQ(pipe(held.data()), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const FolderLock lock(data);
+        close(held[1]);
+        while (true) pause();
+    }
+    close(held[1]);
+    char unused = 0;
+    ASSERT_EQ(read(held[0], &unused, 1), 0);
+    close(held[0]);
+    ExpectInUse(data);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_TRUE(FolderLock(data).IsHeld());
+}
+
+// A program that the game starts, such as a browser for a link, must not keep the folder once the game ends.
+TEST_F(FolderLockTest, AProgramThatTheGameStartsDoesNotInheritTheLock) {
+    std::optional<FolderLock> lock(std::in_place, data);
+    std::array<int, 2> input{};
+    std::array<int, 2> started{};
+    ASSERT_EQ(pipe(input.data()), 0);
+    ASSERT_EQ(pipe2(started.data(), O_CLOEXEC), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dup2(input[0], STDIN_FILENO);
+        close(input[1]);
+        execl("/bin/cat", "cat", nullptr);
+        _exit(127);
+    }
+    close(input[0]);
+    close(started[1]);
+    char unused = 0;
+    ASSERT_EQ(read(started[0], &unused, 1), 0);  // the end closes once the program runs
+    close(started[0]);
+
+    lock.reset();
+    EXPECT_TRUE(FolderLock(data).IsHeld());
+    close(input[1]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+}  // namespace
+}  // namespace engine
