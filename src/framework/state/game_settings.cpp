@@ -15,7 +15,7 @@ struct State {
     State() {
         tasksListIndex.OnValueChanged += [](int index) { Log::Info("<color=blue> TasksListIndex: {}</color>", index); };
         taskIndex.OnValueChanged += [](int index) { Log::Info("<color=blue> TaskIndex: {}</color>", index); };
-        // A finished task, a new day, each step of the clock and the age chosen in the menu reach the disk at once, so
+        // A finished task, a new day, each step of the clock and a change of age reach the disk at once, so
         // that a crash or a power cut costs no more than the task at hand.
         difficulty.OnValueChanged += [](GameDifficulty) { KUZ::NextFrameCall::SavePrefs(); };
         taskIndex.OnValueChanged += [](int) { KUZ::NextFrameCall::SavePrefs(); };

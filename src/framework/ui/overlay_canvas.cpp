@@ -2,8 +2,8 @@
 
 #include "engine/application.h"
 #include "engine/ui/canvas.h"
-#include "framework/state/game_settings.h"
 #include "services/analytics/analytics_manager.h"
+#include "services/core/next_frame_call.h"
 #include "services/scenes/scene_loader.h"
 
 namespace Quorvel {
@@ -50,7 +50,10 @@ void AgeCategoryManager::OnCreate() {
 }
 
 void AgeCategoryManager::ChooseAgeCategory(int category) {
-    GameSettings::Difficulty().SetValue(static_cast<GameDifficulty>(category));
+    // Straight into the store, past the stored property and its listeners; saved at once all the same, so that a power
+    // cut before Play keeps the choice.
+    Prefs().SetInt("Difficulty", category);
+    KUZ::NextFrameCall::SavePrefs();
     *KUZ::AnalyticsManager::game_mode = category;
 }
 
