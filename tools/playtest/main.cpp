@@ -102,8 +102,9 @@ void Play(Session& session, const Plan& plan) {
     const auto isDone = [&] { return session.TasksEnded() >= plan.tasks && Day() - firstDay >= plan.days; };
     const double reasonable = SecondsForTask * std::max(plan.tasks, plan.days * TasksInDay);
     if (!session.RunUntil(isDone, plan.seconds.value_or(reasonable))) {
-        session.AddError(fmt::format("stopped in {} with {} tasks ended and {} days passed", Stage::Active()->Name(),
-                                     session.TasksEnded(), Day() - firstDay));
+        session.AddError(fmt::format("stopped in {} with {} ended and {} passed", Stage::Active()->Name(),
+                                     Counted(session.TasksEnded(), "task", "tasks"),
+                                     Counted(Day() - firstDay, "day", "days")));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/core/strings.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <cmath>
 
@@ -48,6 +50,10 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     }
     pieces.emplace_back(text);
     return pieces;
+}
+
+std::string Counted(long long count, std::string_view one, std::string_view many) {
+    return fmt::format("{} {}", count, count == 1 ? one : many);
 }
 
 }  // namespace engine

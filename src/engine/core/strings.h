@@ -19,4 +19,7 @@ std::string_view Trim(std::string_view text, std::string_view characters = " \t\
 /// Keeps empty pieces.
 std::vector<std::string> Split(std::string_view text, char separator);
 
+/// "1 day" or "3 days": the count and the word for one or for many, as the count takes it.
+std::string Counted(long long count, std::string_view one, std::string_view many);
+
 }  // namespace engine
