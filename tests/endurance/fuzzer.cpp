@@ -1,12 +1,15 @@
-// Feeds one reader of outside input, named by the environment variable READER: store, texts, pages, caches, json
-// or pictures.
+// Feeds one reader of outside input, named by the environment variable READER: store, texts, pages, caches, json,
+// pictures or settings.
 #include <cstdlib>
 
 #include "ads_devtools/ads/last_page_ad.h"
+#include "ads_devtools/settings_file.h"
 #include "engine/platform/files.h"
 #include "engine/platform/store.h"
 #include "engine/render/bitmap.h"
 #include "services/localization/localization_text.h"
+#include "services/platform/const_settings.h"
+#include "services/platform/settings.h"
 #include "services/platform/store_pages.h"
 #include "support/bench.h"
 #include "support/temp_folder.h"
@@ -70,12 +73,27 @@ void ReadPictures(std::string_view bytes) {
     }
 }
 
+// A settings file as a parent or a packager might write it, read into every record that the game reads from one.
+void ReadSettings(std::string_view bytes) {
+    try {
+        const Data file = Data::Parse(bytes, "settings");
+        auto own = file.Entries();
+        std::erase_if(own, [](const auto& entry) { return !TypeOf<KUZSettingsData>().schema.FindField(entry.key); });
+        Data::Map(std::move(own), file).As<KUZSettingsData>();
+        file["store_hosts"].Or(StoreHosts{});
+        file["ads"].Or(AdsSettings{});
+        file["maker"].Or(MakerSettings{});
+    } catch (const ContentError&) {
+        // what a faulty file is refused with
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::map<std::string, void (*)(std::string_view)> readers = {
-        {"store", ReadStore},   {"texts", ReadTexts}, {"pages", ReadPages},
-        {"caches", ReadCaches}, {"json", ReadJson},   {"pictures", ReadPictures}};
+        {"store", ReadStore}, {"texts", ReadTexts},       {"pages", ReadPages},      {"caches", ReadCaches},
+        {"json", ReadJson},   {"pictures", ReadPictures}, {"settings", ReadSettings}};
     static const auto reader = readers.at(std::getenv("READER"));
     support::Bench& bench = TheBench();
     reader({reinterpret_cast<const char*>(data), size});
