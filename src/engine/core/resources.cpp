@@ -1,9 +1,9 @@
 #include "engine/core/resources.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/core/run_state.h"
 #include "engine/core/strings.h"
@@ -107,13 +107,23 @@ std::optional<std::string> ReadWholeFile(const std::string& file) {
     // A pipe or a device such as /dev/zero would never end; no file of the game comes near the limit.
     constexpr std::uintmax_t Largest = 256u << 20;
     std::error_code error;
-    if (!fs::is_regular_file(file, error) || fs::file_size(file, error) > Largest || error) return std::nullopt;
+    const std::uintmax_t size = fs::is_regular_file(file, error) ? fs::file_size(file, error) : Largest + 1;
+    if (size > Largest || error) return std::nullopt;
     return ReadingFile(file, [&]() -> std::optional<std::string> {
         std::ifstream stream(file, std::ios::binary);
         if (!stream) return std::nullopt;
-        std::ostringstream text;
-        text << stream.rdbuf();
-        return std::move(text).str();
+        // Read into a string of the known size, since a stream that copies into another swallows running out of
+        // memory and gives what it had; a file that has grown since is read on to its end.
+        std::string bytes(size, '\0');
+        stream.read(bytes.data(), static_cast<std::streamsize>(size));
+        bytes.resize(static_cast<std::size_t>(stream.gcount()));
+        std::array<char, 16384> block{};
+        while (stream.read(block.data(), block.size()) || stream.gcount() > 0) {
+            bytes.append(block.data(), static_cast<std::size_t>(stream.gcount()));
+            if (bytes.size() > Largest) return std::nullopt;
+        }
+        if (stream.bad()) return std::nullopt;
+        return bytes;
     });
 }
 

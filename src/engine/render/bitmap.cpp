@@ -85,6 +85,8 @@ std::optional<Bitmap> Bitmap::Load(const std::string& file) {
         // A PNG goes straight into its place: a second buffer for a large picture costs as much as the decoding.
         png_image png{.version = PNG_IMAGE_VERSION};
         if (!png_image_begin_read_from_memory(&png, bytes->data(), bytes->size())) return Decode(*bytes);
+        // Freed however the reading ends; after a finished or failed read this does nothing.
+        const std::unique_ptr<png_image, decltype(&png_image_free)> reading(&png, &png_image_free);
         png.format = PNG_FORMAT_RGBA;
         Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
         if (!png_image_finish_read(&png, nullptr, bitmap.rgba.data(), 0, nullptr)) return std::nullopt;

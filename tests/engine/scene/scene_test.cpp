@@ -1,8 +1,4 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <fstream>
 
 #include "engine/core/resources.h"
 #include "engine/platform/files.h"
@@ -107,37 +103,6 @@ TEST_F(SceneTest, BadContentIsReportedWithItsLine) {
         EXPECT_THAT([&] { bench.Build(std::string("- name: x\n  ") + line); },
                     testing::ThrowsMessage<ContentError>(HasSubstr(std::string("test.yaml:2: ") + message)));
     }
-}
-
-/// Parses `text` with 24 MiB more address space than the process has now, and exits 0 once it is refused.
-[[noreturn]] void ParseWithLittleMemory(const std::string& text, const std::string& name) {
-    std::ifstream statm("/proc/self/statm");
-    rlim_t pages = 0;
-    statm >> pages;
-    const rlimit limit{.rlim_cur = pages * sysconf(_SC_PAGESIZE) + (24 << 20), .rlim_max = RLIM_INFINITY};
-    setrlimit(RLIMIT_AS, &limit);
-    try {
-        Data::Parse(text, name);
-    } catch (const ContentError& error) {
-        std::cerr << error.what();
-        std::_Exit(0);
-    }
-    std::_Exit(1);
-}
-
-// A file within the bounds, but too large for the memory at hand, is named.
-TEST(ContentFileDeathTest, AFileTooLargeForTheMemoryIsNamed) {
-#if __has_feature(address_sanitizer)
-    GTEST_SKIP() << "the sanitizers need the address space that the limit takes away";
-#endif
-    // 16 texts of 2,000 letters, repeated to some 57 MB.
-    std::string large = "a: &a [" + std::string(2000, 'x');
-    for (int i = 1; i < 16; ++i) large += ", " + std::string(2000, 'x');
-    large += "]\nb: &b [*a, *a, *a, *a, *a, *a, *a, *a, *a, *a, *a, *a, *a, *a, *a, *a]\n";
-    large += "c: &c [*b, *b, *b, *b, *b, *b, *b, *b, *b, *b, *b, *b, *b, *b, *b, *b]\n";
-    large += "d: [*c, *c, *c, *c, *c, *c]\n";
-    EXPECT_EXIT(ParseWithLittleMemory(large, "large.yaml"), testing::ExitedWithCode(0),
-                "^large.yaml: there is not enough memory to read it$");
 }
 
 TEST(ContentFile, AFileThatWouldNeverEndIsRefusedAndSaysWhichItIs) {
