@@ -1,13 +1,16 @@
 // Reading a file that the memory cannot hold. This program counts what it allocates, so that memory can run out at a
 // chosen moment; no other tests share the program.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
+#include <optional>
 
 #include "engine/core/resources.h"
 #include "engine/platform/files.h"
+#include "engine/platform/store.h"
 #include "engine/render/bitmap.h"
 #include "support/temp_folder.h"
 
@@ -68,6 +71,30 @@ TEST(OutOfMemory, EveryReaderNamesTheFileItWasReading) {
         EXPECT_THAT(read, testing::ThrowsMessage<ContentError>(
                               testing::StrEq(file + ": there is not enough memory to read it")))
             << file;
+    }
+}
+
+// A store that the memory cannot hold is no proof of damage: it is left as it is, and the game plays on without saving.
+TEST(OutOfMemory, AStoreTooLargeForTheMemoryIsLeftAlone) {
+    const support::TempFolder folder;
+    const auto file = folder / "store";
+    Store written(file);
+    for (int i = 0; i < 30'000; ++i) written.SetInt(fmt::format("k{}", i), 1);
+    ASSERT_TRUE(written.Save());
+    const auto size = static_cast<std::ptrdiff_t>(std::filesystem::file_size(file));
+
+    // Memory runs out as the file is read, and then as its entries are.
+    for (const std::ptrdiff_t allowed : {size / 2, size * 5}) {
+        std::optional<Store> store;
+        {
+            const Allowance allowance(allowed);
+            store.emplace(file);
+        }
+        EXPECT_TRUE(store->IsLeftAlone()) << allowed;
+        EXPECT_THAT(store->Problem(), testing::HasSubstr(file.string() + ": there is not enough memory to read it"));
+        store->SetInt("k0", 2);
+        EXPECT_FALSE(store->Save());
+        EXPECT_EQ(Store(file).GetInt("k29999"), 1);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/platform/store.h"
 
+#include "engine/core/data.h"
 #include "engine/platform/files.h"
 
 #include <fmt/format.h>
@@ -263,25 +264,25 @@ void Store::Load() {
     if (!fs::exists(_file, missing) && !fs::is_symlink(_file, missing)) {
         return;
     }
-    std::string bytes;
+    EntryReader reader;
+    std::string fault;
     try {
-        bytes = ReadFile(_file);
+        std::string bytes = ReadFile(_file);
+        // A number too large even to be read stops the reader, so it is read again with that number taken for a value
+        // that the store cannot hold.
+        for (int tries = 0; tries < 1000; ++tries) {
+            reader = {};
+            ReadingFile(_file.string(), [&] { Json::sax_parse(bytes, &reader); });
+            if (fault.empty()) fault = reader.fault;
+            if (!reader.overflowAt) break;
+            bytes.replace(*reader.overflowAt, reader.overflowLength, "true");
+        }
     } catch (const std::exception& error) {
-        // A file that cannot even be read is no proof of damage: it stays as it is, and so does everything in it.
+        // A file that cannot even be read, or not in the memory at hand, is no proof of damage: it stays as it is, and
+        // so does everything in it.
         _fileIsReadable = false;
         _problem = fmt::format("{} cannot be read ({}); progress will not be saved", _file.string(), error.what());
         return;
-    }
-    EntryReader reader;
-    std::string fault;
-    // A number too large even to be read stops the reader, so it is read again with that number taken for a value that
-    // the store cannot hold.
-    for (int tries = 0; tries < 1000; ++tries) {
-        reader = {};
-        Json::sax_parse(bytes, &reader);
-        if (fault.empty()) fault = reader.fault;
-        if (!reader.overflowAt) break;
-        bytes.replace(*reader.overflowAt, reader.overflowLength, "true");
     }
     reader.fault = fault;
     _values = std::move(reader.entries);
