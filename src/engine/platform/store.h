@@ -8,6 +8,8 @@
 #include <system_error>
 #include <variant>
 
+#include "engine/platform/store_format.h"
+
 namespace engine {
 
 /// Ints, floats and strings under text keys, kept between runs in one file. A key holds one value: reading it as
@@ -15,7 +17,7 @@ namespace engine {
 /// a whole float within range as an int).
 class Store {
 public:
-    using Value = std::variant<int, float, std::string>;
+    using Value = StoreValue;
     /// Told of every write; the value is null when the key was deleted.
     using Observer = std::function<void(std::string_view key, const Value* value)>;
 

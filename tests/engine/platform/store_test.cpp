@@ -16,6 +16,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <thread>
 #include <tuple>
 
@@ -184,26 +185,90 @@ TEST_F(StoreTest, LeavesADamagedFileThatCannotBeMovedWhereItIsAndSaysSo) {
 }
 
 // A file that ends early, or has something after its end, keeps every entry that was written whole before that point.
+// A number that runs to the end of the file may have lost digits, so it is left out rather than changed.
 TEST_F(StoreTest, KeepsTheEntriesBeforeACutOrAnyTrailingRubbish) {
-    const std::pair<const char*, std::vector<const char*>> files[] = {
-        {R"({"a": 1, "b": 4, )", {"a", "b"}}, {R"({"a": 1, "b": 4,)", {"a", "b"}},
-        {R"({"a": 1, "b": 4)", {"a", "b"}},   {R"({"a": 1, "b": 4}x)", {"a", "b"}},
-        {R"({"a": 1, "b": 4 )", {"a", "b"}},  {R"({"a": "x", "b": 1e400, "c": 4, "d)", {"a", "c"}},
+    using Kept = std::map<std::string, std::string>;
+    const std::pair<const char*, Kept> files[] = {
+        {R"({"a": 1, "b": 4, )", {{"a", "1"}, {"b", "4"}}},
+        {R"({"a": 1, "b": 4,)", {{"a", "1"}, {"b", "4"}}},
+        {R"({"a": 1, "b": 4 )", {{"a", "1"}, {"b", "4"}}},
+        {R"({"a": 1, "b": 4}x)", {{"a", "1"}, {"b", "4"}}},
+        {R"({"a": 1, "b": 4)", {{"a", "1"}}},
+        {R"({"TaskIndex": 1, "TasksListIndex": 3)", {{"TaskIndex", "1"}}},
+        {R"({"a": 1, "v": 0)", {{"a", "1"}}},
+        {R"({"a": 1, "v": 0.6)", {{"a", "1"}}},
+        {R"({"a": 1, "v": -)", {{"a", "1"}}},
+        {R"({"a": 1, "v": 2e)", {{"a", "1"}}},
+        {R"({"a": 1, "v": "7)", {{"a", "1"}}},
+        {R"({"a": 1, "v": nul)", {{"a", "1"}}},
+        {R"({"a": 1, "v": null)", {{"a", "1"}, {"v", "nan"}}},
+        {R"({"a": 1, "v": [2, "]")", {{"a", "1"}}},
+        {R"({"a": "x", "b": 1e400, "c": 4, "d)", {{"a", "x"}, {"c", "4"}}},
+        {R"({"a": 1, "b" 4})", {{"a", "1"}}},
+        {R"({"a": 01, "b": 4})", {}},
     };
     for (const auto& [damaged, kept] : files) {
         SCOPED_TRACE(damaged);
         WriteFile(file, damaged);
         const Store store(file);
         EXPECT_NE(store.Problem(), "");
-        for (const char* key : {"a", "b", "c", "d"}) {
-            EXPECT_EQ(store.HasKey(key), std::ranges::count(kept, std::string_view(key)) == 1) << key;
+        Kept read;
+        for (const char* key : {"a", "b", "c", "d", "v", "TaskIndex", "TasksListIndex"}) {
+            if (store.HasKey(key)) read[key] = store.GetString(key, fmt::format("{}", store.GetFloat(key)));
         }
-        EXPECT_EQ(store.GetInt("b", store.GetInt("c")), 4);
+        EXPECT_EQ(read, kept);
     }
 }
 
+// A byte that is no text, or text written against the rules, costs only the entry that holds it. The message says
+// what was wrong in words, and shows the byte escaped.
+TEST_F(StoreTest, LosesOnlyTheEntryThatHoldsTextThatIsNoText) {
+    const std::pair<std::string, std::string> files[] = {
+        {"{\"TaskIndex\": 2, \"Od\xff"
+         "d\": 1, \"DayCount\": 4}",
+         R"(the key "Od\xFFd" holds a byte that is not text (\xFF))"},
+        {"{\"TaskIndex\": 2, \"Name\": \"Tav\xc3\", \"DayCount\": 4}",
+         R"("Name" holds a byte that is not text (\xC3))"},
+        {"{\"TaskIndex\": 2, \"Name\": \"Ta\nvi\", \"DayCount\": 4}",
+         R"("Name" holds a control character written as it is (\x0A))"},
+        {R"({"TaskIndex": 2, "Name": "\ud800", "DayCount": 4})",
+         R"("Name" holds an escape that stands for no character)"},
+        {R"({"TaskIndex": 2, "Name": "\q", "DayCount": 4})", R"("Name" holds an unknown escape (\q))"},
+    };
+    for (const auto& [damaged, told] : files) {
+        SCOPED_TRACE(damaged);
+        WriteFile(file, damaged);
+        const Store store(file);
+        EXPECT_EQ(store.GetInt("TaskIndex"), 2);
+        EXPECT_EQ(store.GetInt("DayCount"), 4);
+        EXPECT_FALSE(store.HasKey("Name"));
+        EXPECT_EQ(store.Problem(), fmt::format("{} is damaged ({}); it is set aside as store.json.damaged-1, and the 2 "
+                                               "entries that could be read are kept",
+                                               file.string(), told));
+        fs::remove(file.string() + ".damaged-1");
+    }
+}
+
+// However many numbers too large to read a file holds, every other entry is kept.
+TEST_F(StoreTest, KeepsEveryEntryBesideManyNumbersTooLargeToRead) {
+    std::string bytes = "{";
+    for (int i = 0; i < 1500; ++i)
+        bytes += fmt::format(R"("big {0}": 1{1}, "small {0}": {0}, )", i, std::string(400, '0'));
+    bytes += R"("last": 7})";
+    WriteFile(file, bytes);
+    const Store store(file);
+    EXPECT_TRUE(store.Problem().starts_with(file.string() + R"( is damaged ("big 0" holds a number out of range))"))
+        << store.Problem();
+    for (int i = 0; i < 1500; ++i) {
+        ASSERT_EQ(store.GetInt(fmt::format("small {}", i), -1), i);
+        ASSERT_FALSE(store.HasKey(fmt::format("big {}", i)));
+    }
+    EXPECT_EQ(store.GetInt("last"), 7);
+}
+
 // A store as the game writes it, cut after every byte: each entry whose text lies wholly before the cut is kept with
-// its value, and nothing is kept that was not in the file.
+// its value (a number only once something follows it), and nothing is kept with another value or that was not in the
+// file.
 TEST_F(StoreTest, KeepsEveryWholeEntryAtEveryCutOfARealStore) {
     Store written(file);
     const std::pair<const char*, int> whole[] = {
@@ -270,14 +335,17 @@ TEST_F(StoreTest, KeepsEveryWholeEntryAtEveryCutOfARealStore) {
         ASSERT_EQ(store.Problem().empty(), cut >= closed);
         for (const Entry& entry : entries) {
             SCOPED_TRACE(entry.key);
-            if (entry.end <= cut) {
+            const bool isNumber = bytes[entry.end - 1] != '"' && bytes[entry.end - 1] != 'l';  // "…" or null
+            if (entry.end < cut || (entry.end == cut && !isNumber)) {
                 ASSERT_TRUE(store.HasKey(entry.key));
+            } else if (entry.begin >= cut || (entry.end == cut && isNumber)) {
+                ASSERT_FALSE(store.HasKey(entry.key));
+            }
+            if (store.HasKey(entry.key)) {
                 ASSERT_EQ(store.GetInt(entry.key, -1), written.GetInt(entry.key, -1));
                 ASSERT_EQ(store.GetString(entry.key, "-"), written.GetString(entry.key, "-"));
                 const float number = written.GetFloat(entry.key, -1);
                 ASSERT_TRUE(store.GetFloat(entry.key, -1) == number || std::isnan(number));
-            } else if (entry.begin >= cut) {
-                ASSERT_FALSE(store.HasKey(entry.key));
             }
         }
     }
