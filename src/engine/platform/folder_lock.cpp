@@ -14,9 +14,11 @@ namespace engine {
 FolderLock::FolderLock(const std::filesystem::path& folder) {
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
+    // The folder itself is locked, which no file in it can get in the way of, however it is reached. Only a folder
+    // that may not be listed falls back on a file in it.
     const std::filesystem::path file = folder / "lock";
-    _handle = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (_handle < 0) _handle = open(file.c_str(), O_RDONLY | O_CLOEXEC);  // a folder that is read-only
+    _handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (_handle < 0 && errno != ENOTDIR) _handle = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (_handle < 0 || flock(_handle, LOCK_EX | LOCK_NB) == 0) return;
 
     // A file system that cannot lock at all is no sign of another game.

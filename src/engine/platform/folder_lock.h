@@ -12,10 +12,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// Holds an exclusive lock on the file "lock" in a folder, making the folder if need be, for as long as it lives. The
-/// system lets go of it when the process ends, however it ends, so a crash or a kill leaves no stale lock, and a
-/// program that the game starts does not inherit it. A folder in which no lock file can be opened is not held: nothing
-/// can be saved there either, and the store says so.
+/// Holds an exclusive lock on a folder, making the folder if need be, for as long as it lives. The system lets go of it
+/// when the process ends, however it ends, so a crash or a kill leaves no stale lock, and a program that the game
+/// starts does not inherit it. A folder that can be neither opened nor hold a lock file is not held: nothing can be
+/// saved there either, and the store says so.
 class FolderLock {
 public:
     /// Throws FolderInUse, naming the folder, while another holds it.

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <csignal>
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -64,6 +65,39 @@ TEST_F(FolderLockTest, AFolderThatCannotHoldALockIsNotHeld) {
     WriteFile(data, "a file");
     EXPECT_FALSE(FolderLock(data).IsHeld());
     EXPECT_FALSE(FolderLock(data / "below").IsHeld());
+}
+
+// Whatever stands in the folder under the name of the old lock file, the folder is held.
+TEST_F(FolderLockTest, HoldsAFolderWhoseLockFileCannotBeOpened) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a link to nowhere", [&] { fs::create_symlink("nowhere/lock", data / "lock"); }},
+        {"another's file", [&] { WriteFile(data / "lock", ""), fs::permissions(data / "lock", fs::perms::none); }},
+        {"a folder", [&] { fs::create_directories(data / "lock"); }},
+    };
+    const uid_t user = geteuid();
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        make();
+        fs::permissions(folder.Path(), fs::perms::all);
+        fs::permissions(data, fs::perms::all);
+        ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);  // Permissions do not bind root.
+        std::optional<FolderLock> first(std::in_place, data);
+        const bool held = first->IsHeld();
+        const bool refused = [&] {
+            try {
+                FolderLock again(data);
+            } catch (const FolderInUse&) {
+                return true;
+            }
+            return false;
+        }();
+        first.reset();
+        ASSERT_EQ(seteuid(user), 0);
+        EXPECT_TRUE(held);
+        EXPECT_TRUE(refused);
+    }
 }
 
 // The system lets go of the lock with the process, so that a crash or a kill leaves no stale lock behind.
