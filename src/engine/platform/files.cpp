@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/core/data.h"
+#include "engine/platform/folder_lock.h"
 
 namespace engine {
 namespace {
@@ -53,7 +54,9 @@ public:
     }
 
     // Not every file system can lock or sync a folder, and the file is still replaced whole without either.
-    void TryLock() const { flock(_handle, LOCK_EX); }
+    void TryLock() const {
+        if (!IsHeldHere(_handle)) flock(_handle, LOCK_EX);
+    }
     void TrySync() const { fsync(_handle); }
 
 private:
@@ -90,7 +93,7 @@ void WriteFile(const fs::path& given, std::string_view bytes) {
     const fs::path folderPath = fs::absolute(file).parent_path();
     fs::create_directories(folderPath);
     const OpenFile folder(folderPath, O_RDONLY | O_DIRECTORY);
-    folder.TryLock();  // Two running games would otherwise write the same draft.
+    folder.TryLock();  // Two writers would otherwise write the same draft; a game that holds the folder has no other.
 
     const fs::path draft = file.string() + ".new";
     bool drafted = false;

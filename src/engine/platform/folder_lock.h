@@ -30,4 +30,7 @@ private:
     int _handle = -1;
 };
 
+/// Whether a FolderLock of this process holds the open folder `handle`.
+bool IsHeldHere(int handle);
+
 }  // namespace engine
