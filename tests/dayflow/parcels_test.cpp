@@ -58,6 +58,24 @@ TEST(Cart, StacksEveryKindOfParcelOnItsOutlinesWhileItHurries) {
     }
 }
 
+// The flight runs its whole time while the body already falls, and the parcel then drops from the pile's point: a slow
+// put-in takes the full flight and a fall.
+TEST(Cart, APutInFliesItsWholeTimeAndThenDropsFromThePoint) {
+    support::Game game;
+    const auto cart = game.Build("[{template: Prefabs/Cart, position: [0, -2]}]")->Get<Cart>();
+    const auto parcel = NewParcel(1);
+    parcel->Owner().SetPositionXY({-6, 3});
+    constexpr float Speed = 4;
+    const RoutineHandle putIn = cart->Start(cart->PutStuffInCart(parcel, 3.1f, 0.9f, Speed));
+    game.RunFor(Speed * 0.5f - 0.05);
+    EXPECT_TRUE(parcel->Get<RigidBody>());
+    EXPECT_CLOSE(Get2DPosition(parcel), Get2DPosition(cart->UnderCartPoints[0]), 0.05f);
+    EXPECT_TRUE(putIn.IsRunning());
+    EXPECT_TRUE(game.RunUntil([&] { return !putIn.IsRunning(); }, 3));
+    EXPECT_LT(parcel->Owner().Position().y, cart->UnderCartPoints[0]->Position().y - 0.5f);
+    EXPECT_FALSE(parcel->Get<RigidBody>());
+}
+
 TEST(ChildrenHider, ShowsItsChildrenOnlyForTheVoyager) {
     support::Game game;
     const auto area = game.Build(R"(

@@ -46,9 +46,9 @@ Routine Cart::PutStuffInCart(Ref<Parcel> stuff, float /*distanceBetweenRowsInCar
     // The flight is measured from the cart, which rolls on meanwhile.
     Tween::CompleteAll(parcel);
     Tween::LocalMoveTo(parcel, _cartContent->ToLocal(UnderCartPoints[pile]->Position()), putInSpeed * 0.5f);
+    // The fall begins while the flight still has a fifth of its time to go, so that the parcel drops from the pile's
+    // point with the speed that it has gathered meanwhile.
     co_await Tween::ScaleTo(parcel, scaleFactor, putInSpeed * 0.4f);
-    // The rest of the flight would go on pulling against the fall.
-    Tween::CompleteAll(parcel);
     co_await Drop(parcel);
 }
 
