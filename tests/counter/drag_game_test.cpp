@@ -134,4 +134,15 @@ TEST(Keypad, OnlyTheAnnouncedKeyBlinksUntilItIsPressed) {
     EXPECT_FLOAT_EQ(Find("five")->LocalScale().x, 1);
 }
 
+// Each scene gives a key its digit alone: every key blinks by the same amount.
+TEST(Keypad, EveryKeyOfEveryKeypadBlinksByTheSameAmount) {
+    for (const char* scene : {"CallConsumer", "IssuanceOfParcelsType2", "Payment"}) {
+        SCOPED_TRACE(scene);
+        support::Game game({.scene = scene});
+        const auto keys = FindComponents<TerminalButton>(true);
+        EXPECT_GE(keys.size(), 10u);
+        for (const auto& key : keys) EXPECT_EQ(key->scaleOn, 0.35f) << key->Owner().name;
+    }
+}
+
 }  // namespace
