@@ -29,10 +29,15 @@ struct Call : support::Game {
 };
 
 TEST(Call, TheChildMakesThreeCalls) {
+    std::vector<std::string> ends;
     Call game;
+    Log::Written += Unowned([&](const LogRecord& record) {
+        if (record.message.starts_with("CutScene ended")) ends.push_back(record.message);
+    });
     game.AddPlayer(playtest::Child());
     game.ExpectOneEnd(100);
     EXPECT_EQ(std::ranges::count(game.Traced("scene"), "CutSceneOffice"), 3);
+    EXPECT_EQ(ends, std::vector<std::string>(3, "CutScene ended True"));
 }
 
 TEST(Call, OnlyTheRightDigitShowsAndHelpDialsTheRest) {

@@ -2,6 +2,7 @@
 
 #include "ads_devtools/ads/banner_lifecycle.h"
 #include "ads_devtools/ads/last_page_ad.h"
+#include "engine/core/strings.h"
 #include "services/core/awake_static.h"
 #include "services/core/coroutine_handler.h"
 #include "services/core/next_frame_call.h"
@@ -107,7 +108,7 @@ void CallEnabledAdsChanged(AdTypeFlags flags) {
 }
 
 void CallMuteSoundsChanged(bool mute) {
-    Ads::Log(fmt::format("Call Mute Sounds Changed to {}", mute ? "True" : "False"));
+    Ads::Log(fmt::format("Call Mute Sounds Changed to {}", engine::TrueOrFalse(mute)));
     MediationService::Current().options.muted = mute;
 }
 

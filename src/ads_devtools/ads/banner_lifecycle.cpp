@@ -1,5 +1,6 @@
 #include "ads_devtools/ads/banner_lifecycle.h"
 
+#include "engine/core/strings.h"
 #include "services/core/awake_static.h"
 #include "services/core/next_frame_call.h"
 
@@ -23,7 +24,7 @@ void BaseBannerLifecycle::Install(std::unique_ptr<BaseBannerLifecycle> lifecycle
 void BaseBannerLifecycle::OverrideSettings(std::optional<bool> visible, BannerPosition pos) {
     allow_next_show = visible;
     next_show_pos = pos;
-    const char* wish = !visible ? "undefined" : *visible ? "True" : "False";
+    const std::string_view wish = visible ? engine::TrueOrFalse(*visible) : "undefined";
     Note(fmt::format("Set Behaviour overrides to Visible {} pos: {}", wish, EnumName(pos)));
 }
 

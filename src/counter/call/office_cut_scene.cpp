@@ -2,6 +2,7 @@
 
 #include "dayflow/map/game_map_scene.h"
 #include "engine/animation/animator.h"
+#include "engine/core/strings.h"
 #include "extenders/rand.h"
 #include "framework/characters/voice.h"
 #include "framework/ui/overlay_canvas.h"
@@ -40,7 +41,7 @@ Routine CutSceneOfficeController::Process() {
     co_await Seconds(2);
 
     isCutSceneEnded = true;
-    Log::Info("CutScene ended {0}", isCutSceneEnded);
+    Log::Info("CutScene ended {0}", engine::TrueOrFalse(isCutSceneEnded));
     if (canMoveNextScene) NextScene();
 }
 

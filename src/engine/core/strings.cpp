@@ -94,6 +94,10 @@ std::string Quoted(std::string_view text) {
     return fmt::format("\"{}\"", Printable(text));
 }
 
+std::string_view TrueOrFalse(bool value) {
+    return value ? "True" : "False";
+}
+
 std::string Counted(long long count, std::string_view one, std::string_view many) {
     return fmt::format("{} {}", count, count == 1 ? one : many);
 }

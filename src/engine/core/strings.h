@@ -28,6 +28,9 @@ std::string Printable(std::string_view text);
 /// `Printable(text)` in double quotes.
 std::string Quoted(std::string_view text);
 
+/// How a log writes a bool: "True" or "False".
+std::string_view TrueOrFalse(bool value);
+
 /// "1 day" or "3 days": the count and the word for one or for many, as the count takes it.
 std::string Counted(long long count, std::string_view one, std::string_view many);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/application.h"
+#include "engine/core/strings.h"
 #include "engine/script.h"
 
 namespace Torvane {
@@ -64,7 +65,7 @@ public:
         if constexpr (std::is_enum_v<T>) {
             return EnumName(Read());
         } else if constexpr (std::same_as<T, bool>) {
-            return Read() ? "True" : "False";
+            return std::string(engine::TrueOrFalse(Read()));
         } else {
             return fmt::format("{}", Read());
         }

@@ -1,5 +1,6 @@
 #include "services/scenes/transition_handler.h"
 
+#include "engine/core/strings.h"
 #include "services/core/coroutine_handler.h"
 #include "services/core/next_frame_call.h"
 #include "services/core/service_fade.h"
@@ -53,7 +54,7 @@ TransitionHandler& TransitionHandler::AllowScreenObscuredEvent(bool allow) {
 }
 
 TransitionHandler& TransitionHandler::AllowSceneActivation(bool allow) {
-    Loader::LogMessage(fmt::format("Allow scene activation state changed to {}", allow ? "True" : "False"));
+    Loader::LogMessage(fmt::format("Allow scene activation state changed to {}", engine::TrueOrFalse(allow)));
     _allowDone = allow;
     if (_operation) _operation->allowActivation = allow;
     return *this;

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/strings.h"
 
 using engine::Random;
 using enum TubePosition;
@@ -187,7 +188,7 @@ void PlumberFieldBuilder::ApplyChanges() {
 
 void PlumberFieldBuilder::PrintNeighbours() const {
     for (const Element& cell : field) {
-        const auto open = [&](TubePosition side) { return cell.neighbours.at(side) ? "True" : "False"; };
+        const auto open = [&](TubePosition side) { return engine::TrueOrFalse(cell.neighbours.at(side)); };
         engine::Log::Info("({})   field[{},{}] up = {}  right = {}  down = {}  left = {}", cell.value, cell.i, cell.j,
                           open(Up), open(Right), open(Down), open(Left));
     }
