@@ -21,7 +21,7 @@ CommandLine::CommandLine(std::string program, std::string summary, EngineOptions
     Add("--scene", "NAME", "start as usual, with this as the first scene", [this](auto& name) {
         // The start-up scene only leads on to the first scene, so it cannot be that scene.
         if (name == KUZ::SceneLoaderBase::zero_scene || name == KUZ::SceneLoaderBase::none_scene) {
-            throw std::invalid_argument(fmt::format("\"{}\" leads to no scene of its own; name another", name));
+            throw std::invalid_argument(fmt::format("{} leads to no scene of its own; name another", Quoted(name)));
         }
         _scene = name;
     });
@@ -41,7 +41,7 @@ void CommandLine::AddSize(std::string name, std::string help) {
         _engineOptions.height = ParseInt(sides.back()).value_or(0);
         const auto [least, most] = std::minmax(_engineOptions.width, _engineOptions.height);
         if (sides.size() != 2 || least < 64 || most > 8192) {
-            throw std::invalid_argument(fmt::format("\"{}\" is no size; try 1280x720", value));
+            throw std::invalid_argument(fmt::format("{} is no size; try 1280x720", Quoted(value)));
         }
     });
 }

@@ -60,7 +60,8 @@ void CheckSettingKeys() {
 }  // namespace
 
 void SetFirstScene(EngineOptions& options, const std::string& scene) {
-    options.settings.push_back(Data::Map({{"first_scene_name", Data::Scalar(scene)}}));
+    // A scene that the game does not have is blamed on the option.
+    options.settings.push_back(Data::Map({{"first_scene_name", Data::Scalar(scene, Data::Parse("~", "--scene"))}}));
 }
 
 std::string RegisterGame() {

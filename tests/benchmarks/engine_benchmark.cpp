@@ -1,11 +1,16 @@
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include "engine/animation/animator.h"
 #include "engine/physics/physics.h"
+#include "engine/platform/files.h"
 #include "engine/platform/json.h"
+#include "engine/platform/store.h"
 #include "support/game.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class Spinner : public Component {
 public:
@@ -37,6 +42,37 @@ void ParseJsonOf120000Members(benchmark::State& state) {
     for ([[maybe_unused]] auto round : state) benchmark::DoNotOptimize(Json::Parse(text));
 }
 BENCHMARK(ParseJsonOf120000Members)->Unit(benchmark::kMillisecond);
+
+// A settings file laid over the shipped one may hold any number of keys.
+void OverlayOf100000Keys(benchmark::State& state) {
+    std::string text;
+    for (int i = 0; i < 100'000; ++i) text += fmt::format("key{}: {}\n", i, i);
+    const Data shipped = Data::Load(FindAssetFolder("bluvo-post") + "/content/resources/ProjectSettings.yaml");
+    for ([[maybe_unused]] auto round : state) {
+        benchmark::DoNotOptimize(shipped.OverlaidWith(Data::Parse(text, "overlay")));
+    }
+}
+BENCHMARK(OverlayOf100000Keys)->Unit(benchmark::kMillisecond);
+
+// A damaged store of 4 MB, with 999 numbers too large to read among its entries.
+void StoreOf4MBWith999NumbersTooLarge(benchmark::State& state) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("store-benchmark-{}", getpid());
+    std::string text = "{";
+    for (int i = 0; text.size() < (4 << 20); ++i) {
+        text += i < 999 ? fmt::format(R"("big {}": 1{},)", i, std::string(400, '0'))
+                        : fmt::format(R"("key {}": {},)", i, i);
+    }
+    text.back() = '}';
+    for ([[maybe_unused]] auto round : state) {
+        state.PauseTiming();
+        fs::remove_all(folder);
+        WriteFile(folder / "store.json", text);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Store(folder / "store.json"));
+    }
+    fs::remove_all(folder);
+}
+BENCHMARK(StoreOf4MBWith999NumbersTooLarge)->Unit(benchmark::kMillisecond);
 
 class Sensor : public Component, public ContactListener {};
 

@@ -6,6 +6,7 @@
 
 #include "engine/animation/ease.h"
 #include "engine/core/resources.h"
+#include "engine/core/strings.h"
 #include "engine/scene/registry.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ Channel ReadChannel(const std::string& name, const Data& place) {
     const TypeInfo* type = Registry::Current().FindType(component);
     if (type && type->schema.FindField(property)) return {name, Kind::Field, owner, component, property, place};
     const auto kind = kinds.find(property);
-    if (kind == kinds.end()) place.Fail(fmt::format("\"{}\" is nothing that a clip can animate", name));
+    if (kind == kinds.end()) place.Fail(fmt::format("{} is nothing that a clip can animate", Quoted(name)));
     return {name, kind->second, path, {}, {}, place};
 }
 
@@ -235,7 +236,7 @@ Data WithBase(const Data& definition) {
     Data path = definition["extends"];
     for (int depth = 0; path; ++depth) {
         const Data base = Resources::LoadData(path.Text(), ".anim");
-        if (!base) path.Fail(fmt::format("unknown animation file \"{}\"", path.Text()));
+        if (!base) path.Fail(fmt::format("unknown animation file {}", Quoted(path.Text())));
         if (depth == MaxInheritance) path.Fail("this animation file extends itself");
         merged = MergeAnimations(base, merged);
         path = base["extends"];
@@ -247,7 +248,7 @@ Data WithLikeness(const Data& all, const Data& one) {
     Data merged = one;
     Data name = one["like"];
     for (int depth = 0; name; ++depth) {
-        if (!all.Has(name.Text())) name.Fail(fmt::format("there is no \"{}\" to be like", name.Text()));
+        if (!all.Has(name.Text())) name.Fail(fmt::format("there is no {} to be like", Quoted(name.Text())));
         if (depth == MaxInheritance) name.Fail("this is like itself");
         const Data model = all[name.Text()];
         merged = Overlay(model, merged);

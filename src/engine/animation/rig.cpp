@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/strings.h"
 #include "engine/render/picture.h"
 #include "engine/scene/scene_object.h"
 
@@ -18,7 +19,7 @@ Ref<SceneObject> FindTarget(const std::string& path, const Data& place, SceneObj
     Ref<SceneObject> found;
     Codec<Ref<SceneObject>>::Read(Data::Scalar(path, place), found, &root);
     if (!found || (!path.starts_with("..") && !found->IsWithin(root))) {
-        place.Fail(fmt::format("there is no \"{}\" below \"{}\"", path, root.name));
+        place.Fail(fmt::format("there is no {} below {}", Quoted(path), Quoted(root.name)));
     }
     return found;
 }
@@ -61,7 +62,7 @@ Writer BindColor(const Channel& channel, SceneObject& target, CurveValue& rest) 
 Writer BindField(const Channel& channel, SceneObject& target, CurveValue& rest) {
     const auto all = target.GetAll();
     const auto owner = std::ranges::find(all, channel.component, [](const auto& c) { return c->Type().name; });
-    if (owner == all.end()) channel.place.Fail(fmt::format("\"{}\" has no {}", target.name, channel.component));
+    if (owner == all.end()) channel.place.Fail(fmt::format("{} has no {}", Quoted(target.name), channel.component));
     const Field field{*owner, (*owner)->Type().schema.FindField(channel.field)};
     const auto bind = [&](CurveValue now, auto convert) -> Writer {
         rest = now;
@@ -80,7 +81,7 @@ Writer BindField(const Channel& channel, SceneObject& target, CurveValue& rest) 
     if (const auto* c = std::any_cast<Color>(&now)) {
         return bind({c->r, c->g, c->b, c->a}, [](V v) { return Color{v[0], v[1], v[2], v[3]}; });
     }
-    channel.place.Fail(fmt::format("\"{}\" is no number, vector or colour", channel.field));
+    channel.place.Fail(fmt::format("{} is no number, vector or colour", Quoted(channel.field)));
 }
 
 /// What each word that the channel's curves use stands for.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/core/strings.h"
 #include "engine/scene/codec.h"
 
 namespace engine {
@@ -88,13 +89,13 @@ private:
 
     int State(const std::string& name, const Data& place) const {
         const auto state = _machine.FindState(name, _layer);
-        if (!state) place.Fail(fmt::format("unknown state \"{}\"", name));
+        if (!state) place.Fail(fmt::format("unknown state {}", Quoted(name)));
         return *state;
     }
 
     int Parameter(const std::string& name, const Data& place) const {
         const auto parameter = _machine.FindParameter(name);
-        if (!parameter) place.Fail(fmt::format("unknown parameter \"{}\"", name));
+        if (!parameter) place.Fail(fmt::format("unknown parameter {}", Quoted(name)));
         return *parameter;
     }
 

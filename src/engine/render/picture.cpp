@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/resources.h"
+#include "engine/core/strings.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -115,7 +116,7 @@ const PictureInfo* Picture::operator->() const {
 
 void Codec<Picture>::Read(const Data& data, Picture& picture, SceneObject*) {
     picture = data ? Picture::TryLoad(data.Text()) : Picture();
-    if (data && !picture) data.Fail(fmt::format("unknown picture \"{}\"", data.Text()));
+    if (data && !picture) data.Fail(fmt::format("unknown picture {}", Quoted(data.Text())));
 }
 
 }  // namespace engine

@@ -62,7 +62,8 @@ private:
         for (const auto& [path, changes] : data["overrides"].Entries()) {
             Ref<SceneObject> part;
             Codec<Ref<SceneObject>>::Read(Data::Scalar(path, changes), part, &object);
-            if (!part->IsWithin(object)) changes.Fail(fmt::format("\"{}\" is not below \"{}\"", path, object.name));
+            if (!part->IsWithin(object))
+                changes.Fail(fmt::format("{} is not below {}", Quoted(path), Quoted(object.name)));
             Apply(changes, *part);
         }
     }
@@ -97,7 +98,7 @@ private:
 
     void ApplyTemplate(const Data& path, SceneObject& object) {
         const Data file = Resources::LoadData(path.Text());
-        if (!file) path.Fail(fmt::format("unknown template \"{}\"", path.Text()));
+        if (!file) path.Fail(fmt::format("unknown template {}", Quoted(path.Text())));
         if (++_templateDepth > MaxTemplateDepth) path.Fail("this template contains itself");
         Apply(file, object);
         --_templateDepth;
@@ -148,7 +149,7 @@ private:
     /// Every group of a drawing becomes an object: under the group that it names as its parent, else under `object`.
     void AddDrawing(const Data& stem, SceneObject& object) {
         const std::vector<Picture> pictures = Picture::LoadDrawing(stem.Text());
-        if (pictures.empty()) stem.Fail(fmt::format("unknown drawing \"{}\"", stem.Text()));
+        if (pictures.empty()) stem.Fail(fmt::format("unknown drawing {}", Quoted(stem.Text())));
         if (object.name.empty()) object.name = stem.Text();
         _drawnAt[&object] = {};
         AddGroups(pictures, {}, object);

@@ -104,16 +104,16 @@ Ref<Object> ReadReference(const Data& data, SceneObject* from, bool (*accept)(Ob
         data.AllowOnly({"template"});
         const std::string& path = data.Required("template").Text();
         object = TryLoadTemplate(path);
-        if (!object) data.Fail(fmt::format("unknown template \"{}\"", path));
+        if (!object) data.Fail(fmt::format("unknown template {}", Quoted(path)));
     } else if (!object) {
         if (from) object = FindNearest(*from, data.Text());
-        if (!object) data.Fail(fmt::format("there is no object \"{}\"", data.Text()));
+        if (!object) data.Fail(fmt::format("there is no object {}", Quoted(data.Text())));
     }
     if (accept(*object)) return object;
     for (const auto& component : object->GetAll()) {
         if (accept(*component)) return component;
     }
-    data.Fail(fmt::format("\"{}\" has no {}", object->name, ShortTypeName(wanted)));
+    data.Fail(fmt::format("{} has no {}", Quoted(object->name), ShortTypeName(wanted)));
 }
 
 }  // namespace engine::detail

@@ -12,6 +12,7 @@
 #include "engine/core/enum_names.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/strings.h"
 
 namespace engine {
 
@@ -69,7 +70,7 @@ template <class E>
 struct Codec<E> {
     static void Read(const Data& data, E& value, SceneObject*) {
         const auto parsed = ParseEnum<E>(data.Text());
-        if (!parsed) data.Fail("\"" + data.Text() + "\" is no " + ShortTypeName(typeid(E)));
+        if (!parsed) data.Fail(Quoted(data.Text()) + " is no " + ShortTypeName(typeid(E)));
         value = *parsed;
     }
 };

@@ -1,5 +1,6 @@
 #include "engine/scene/component.h"
 
+#include "engine/core/strings.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_object.h"
 
@@ -67,7 +68,7 @@ void Component::StopAllRoutines() {
 
 Callback<> Component::NamedCall(const std::string& method) {
     const Schema::MethodInfo* found = _type->schema.FindMethod(method);
-    if (!found) throw std::invalid_argument(fmt::format("{} describes no method \"{}\"", _type->name, method));
+    if (!found) throw std::invalid_argument(fmt::format("{} describes no method {}", _type->name, Quoted(method)));
     return {this, [this, found] { found->Call(*this, {}); }};
 }
 

@@ -1,5 +1,6 @@
 #include "engine/scene/scene_event.h"
 
+#include "engine/core/strings.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ void Codec<Binding>::Read(const Data& data, Binding& binding, SceneObject* from)
         binding.target = component;
         if (binding.method) return;
     }
-    data.Fail(fmt::format("\"{}\" has no method {}", object->name, call));
+    data.Fail(fmt::format("{} has no method {}", Quoted(object->name), call));
 }
 
 }  // namespace engine

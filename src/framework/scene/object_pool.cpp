@@ -1,4 +1,5 @@
 #include "framework/scene/object_pool.h"
+#include "engine/core/strings.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void PoolManager::Init() {
 void PoolManager::Register(Pool& pool) {
     pool.InitializePool();
     if (!poolsDictionary.emplace(pool.name, &pool).second) {
-        throw std::invalid_argument(fmt::format("Two pools are named \"{}\".", pool.name));
+        throw std::invalid_argument(fmt::format("Two pools are named {}.", Quoted(pool.name)));
     }
 }
 

@@ -61,6 +61,17 @@ LocalizationResources::LocalizationResources() {
     for (const auto& clip : AudioClip::LoadAll(nonlanguage_path)) AddSound(clip, nonlanguage_sounds);
 }
 
+bool LocalizationResources::HasSound(std::string_view name, const std::vector<Language>& languages) {
+    const std::string wanted = ToLower(name);
+    const auto isIn = [&](const std::vector<Ref<AudioClip>>& clips) {
+        return std::ranges::any_of(clips, [&](const auto& clip) { return ToLower(clip->Name()) == wanted; });
+    };
+    const auto shared = AudioClip::LoadAll(nonlanguage_path);
+    return shared.empty() || isIn(shared) || std::ranges::all_of(languages, [&](Language language) {
+               return isIn(AudioClip::LoadAll(fmt::format("{}{}/", multilanguage_path, EnumName(language))));
+           });
+}
+
 void LocalizationResources::InitLanguage(Language required_lang) {
     if (required_lang == loaded_lang) return;
     if (!Languages::IsAvailable(required_lang)) {

@@ -49,6 +49,10 @@ public:
 
     LocalizationResources();
 
+    /// Whether a sound of that name comes with the game, shared or in every one of `languages`; a game with no shared
+    /// sounds at all has every one, as the tables answer.
+    static bool HasSound(std::string_view name, const std::vector<Language>& languages);
+
     void InitLanguage() override { InitLanguageSounds(Languages::DetectLanguage()); }
     void InitLanguage(Language required_lang) override;
     void InitLanguageSounds(Language required_lang);

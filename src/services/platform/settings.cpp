@@ -3,7 +3,10 @@
 #include <charconv>
 
 #include "engine/application.h"
+#include "engine/core/resources.h"
+#include "engine/core/strings.h"
 #include "services/core/awake_static.h"
+#include "services/localization/localization_manager.h"
 #include "services/platform/const_settings.h"
 #include "services/scenes/scene_loader_base.h"
 
@@ -97,6 +100,14 @@ void KUZSettings::Check(const KUZSettingsData& read, const Data& file) {
     const std::size_t keyLength = key.Or(std::string()).size();
     require(keyLength == 0 || keyLength == 32, key, "32 characters, or empty");
     require(!read.available_languages.empty(), file["available_languages"], "a list of at least one language");
+    const Data firstScene = file["first_scene_name"];
+    if (firstScene && !Resources::HasScene(read.first_scene_name)) {
+        firstScene.Fail(fmt::format("unknown scene {}", Quoted(read.first_scene_name)));
+    }
+    const Data clickSound = file["click_btn_sound"];
+    if (clickSound && !Localization::LocalizationResources::HasSound(read.click_btn_sound, read.available_languages)) {
+        clickSound.Fail(fmt::format("unknown sound {}", Quoted(read.click_btn_sound)));
+    }
     require(!read.first_scene_name.empty() && read.first_scene_name != SceneLoaderBase::zero_scene &&
                 read.first_scene_name != SceneLoaderBase::none_scene,
             file["first_scene_name"],

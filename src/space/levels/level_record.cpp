@@ -1,6 +1,7 @@
 #include "space/levels/level_record.h"
 
 #include "engine/core/log.h"
+#include "engine/core/strings.h"
 #include "services/core/buffer_manager.h"
 #include "space/levels/plumber_field_builder.h"
 
@@ -31,7 +32,7 @@ TubeEditorButton TakeSlot(std::string_view& row, const Data& place) {
             return {.active = true, .orientation = orientation, .tubeType = kind};
         }
     }
-    place.Fail(fmt::format("\"{}\" does not begin with a piece", row));
+    place.Fail(fmt::format("{} does not begin with a piece", Quoted(row)));
 }
 
 void ReadField(const Data& rows, LevelRecord& level) {

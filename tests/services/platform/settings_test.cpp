@@ -23,6 +23,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
+std::string Repeated(std::string_view text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
 playtest::SessionOptions With(std::string_view settings) {
     playtest::SessionOptions options;
     options.engine.settings.push_back(Data::Parse(settings, "test settings"));
@@ -39,7 +45,7 @@ TEST(Settings, CloseTheStartUpGateOnceTheyAreLoaded) {
 // A value of the wrong type or out of its range stops the game before anything shows, saying in which file, on which
 // line and under which key it stands, and leaves nothing behind in the temporary folder.
 TEST(Settings, AFaultyValueStopsTheGameAndSaysWhere) {
-    const std::pair<const char*, const char*> faults[] = {
+    const std::pair<std::string, const char*> faults[] = {
         {"available_languages: [Klingon]", "1: available_languages: \"Klingon\" is no Language"},
         {"available_languages: []", "1: available_languages: must be"},
         {"audio_groups: 3", "1: audio_groups: expected a list"},
@@ -63,6 +69,10 @@ TEST(Settings, AFaultyValueStopsTheGameAndSaysWhere) {
         {"encryption_key: short", "1: encryption_key: must be 32 characters"},
         {"store_hosts: none", "1: store_hosts: expected keys and values"},
         {"custom_global_assets_version: -1", "1: custom_global_assets_version: expected a version number"},
+        {"click_btn_sound: NoSuchSound", "1: click_btn_sound: unknown sound \"NoSuchSound\""},
+        {"available_languages: [&k English]\n\n\n*k : maybe", "4: English: no such setting"},
+        {"ads:\n  formats: " + std::string(100'000, '['), "2: formats: nested too deeply"},
+        {"maker:\n  name:\n" + Repeated("  - ", 100'000) + "x", "3: name: nested too deeply"},
     };
     for (const auto& [fault, message] : faults) {
         const support::TempFolder temporary;
@@ -71,6 +81,20 @@ TEST(Settings, AFaultyValueStopsTheGameAndSaysWhere) {
                     testing::ThrowsMessage<ContentError>(testing::HasSubstr(std::string("test settings:") + message)))
             << fault;
         EXPECT_TRUE(std::filesystem::is_empty(temporary.Path())) << fault;
+    }
+}
+
+// However long the key or value that a message quotes, the message stays a line that can be read.
+TEST(Settings, AFaultQuotesAtMostAHundredCharactersOfAKeyOrValue) {
+    const std::string key(60'000, 'k');
+    const std::pair<std::string, std::string> faults[] = {
+        {"available_languages: [&k " + key + "]\n*k : maybe",
+         "test settings:2: " + key.substr(0, 100) + "…: no such setting"},
+        {"click_btn_sound: " + key, "test settings:1: click_btn_sound: unknown sound \"" + key.substr(0, 100) + "…\""},
+    };
+    for (const auto& [fault, message] : faults) {
+        EXPECT_THAT([&] { support::Game game({.settings = fault}); },
+                    testing::ThrowsMessage<ContentError>(testing::StrEq(message)));
     }
 }
 
@@ -162,6 +186,25 @@ INSTANTIATE_TEST_SUITE_P(Settings, LeftOut, testing::ValuesIn([] {
                          });
 
 // The start-up scene only leads on to the first scene.
+// The game's own first scene is the settings' scene, not a test's.
+TEST(Settings, AFirstSceneThatTheGameDoesNotHaveIsBlamedOnItsLine) {
+    const std::string name(500, 'S');
+    const std::pair<std::string, std::string> faults[] = {
+        {"first_scene_name: NoSuchScene", "test settings:1: first_scene_name: unknown scene \"NoSuchScene\""},
+        {"\nfirst_scene_name: " + name,
+         "test settings:2: first_scene_name: unknown scene \"" + name.substr(0, 100) + "…\""},
+    };
+    for (const auto& [fault, message] : faults) {
+        support::TestSession session(With(fault));
+        EXPECT_THAT([] { app::RegisterGame(); }, testing::ThrowsMessage<ContentError>(testing::StrEq(message)));
+    }
+    playtest::SessionOptions options;
+    app::SetFirstScene(options.engine, "NoSuchScene");
+    support::TestSession session(std::move(options));
+    EXPECT_THAT([] { app::RegisterGame(); },
+                testing::ThrowsMessage<ContentError>(testing::StrEq("--scene:1: unknown scene \"NoSuchScene\"")));
+}
+
 TEST(Settings, TheStartUpSceneCannotBeTheFirst) {
     support::TestSession session(With("first_scene_name: InitScene"));
     EXPECT_THAT([] { app::RegisterGame(); },
