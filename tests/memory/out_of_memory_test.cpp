@@ -1,17 +1,23 @@
-// Reading a file that the memory cannot hold. This program counts what it allocates, so that memory can run out at a
-// chosen moment; no other tests share the program.
+// Running out of memory: in reading a file, and in decoding pictures on other threads. This program
+// counts what it allocates, so that memory can run out at a chosen moment; no other tests share the program.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <pthread.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 #include "engine/core/resources.h"
 #include "engine/platform/files.h"
 #include "engine/platform/store.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/texture.h"
+#include "engine/render/window.h"
+#include "support/bench.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -27,6 +33,28 @@ public:
     Allowance(const Allowance&) = delete;
     Allowance& operator=(const Allowance&) = delete;
     ~Allowance() { allowance = -1; }
+};
+
+/// No thread can be started while this lives: each would need a stack larger than the address space.
+class NoRoomForThreads {
+public:
+    NoRoomForThreads() {
+        pthread_getattr_default_np(&_saved);
+        pthread_attr_t huge;
+        pthread_attr_init(&huge);
+        pthread_attr_setstacksize(&huge, std::size_t{1} << 47);
+        pthread_setattr_default_np(&huge);
+        pthread_attr_destroy(&huge);
+    }
+    NoRoomForThreads(const NoRoomForThreads&) = delete;
+    NoRoomForThreads& operator=(const NoRoomForThreads&) = delete;
+    ~NoRoomForThreads() {
+        pthread_setattr_default_np(&_saved);
+        pthread_attr_destroy(&_saved);
+    }
+
+private:
+    pthread_attr_t _saved;
 };
 
 }  // namespace
@@ -96,6 +124,60 @@ TEST(OutOfMemory, AStoreTooLargeForTheMemoryIsLeftAlone) {
         EXPECT_FALSE(store->Save());
         EXPECT_EQ(Store(file).GetInt("k29999"), 1);
     }
+}
+
+class Pictures : public testing::Test {
+protected:
+    Pictures() {
+        for (int i = 0; i < 4; ++i) {
+            const std::string file = (folder / fmt::format("picture_{}.png", i)).string();
+            EXPECT_TRUE(Bitmap(512, 512, Color::Hex(0x7CC7B6)).SavePng(file));
+            textures.push_back(Texture::FromFile(file, 512, 512, true));
+            uses.push_back({textures.back().get(), 1});
+        }
+        // Opening the graphics device starts threads of its own.
+        Window::Device();
+    }
+
+    /// Whether all of them are on the device, so that preloading them again decodes nothing.
+    bool AreLoaded() {
+        try {
+            const Allowance allowance(64 << 10);
+            Texture::Preload(uses);
+            return true;
+        } catch (const ContentError&) {
+            return false;
+        }
+    }
+
+    support::Bench bench;
+    const support::TempFolder folder;
+    std::vector<std::shared_ptr<Texture>> textures;
+    std::vector<Texture::Use> uses;
+};
+
+// The first error of a decoding thread is thrown on the one that draws, which ends the game as any fault of its
+// content does; the other threads take no more pictures.
+TEST_F(Pictures, AnErrorInDecodingOneReachesTheThreadThatDraws) {
+    ASSERT_FALSE(AreLoaded());
+    {
+        const Allowance allowance(64 << 10);
+        EXPECT_THAT([&] { Texture::Preload(uses); },
+                    testing::ThrowsMessage<ContentError>(
+                        testing::AllOf(testing::StartsWith(folder.Path().string()),
+                                       testing::EndsWith(".png: there is not enough memory to read it"))));
+    }
+    Texture::Preload(uses);
+    EXPECT_TRUE(AreLoaded());
+}
+
+TEST_F(Pictures, WhereNoThreadCanBeStartedTheDrawingThreadDecodesThem) {
+    {
+        const NoRoomForThreads noRoom;
+        ASSERT_THROW(std::jthread([] {}), std::system_error);
+        Texture::Preload(uses);
+    }
+    EXPECT_TRUE(AreLoaded());
 }
 
 }  // namespace
