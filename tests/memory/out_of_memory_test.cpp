@@ -1,4 +1,4 @@
-// Running out of memory: in reading a file, and in decoding pictures on other threads. This program
+// Running out of memory: in reading a file, in decoding pictures on other threads, and in ending a run. This program
 // counts what it allocates, so that memory can run out at a chosen moment; no other tests share the program.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
@@ -11,6 +11,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/application.h"
 #include "engine/core/resources.h"
 #include "engine/platform/files.h"
 #include "engine/platform/store.h"
@@ -34,6 +35,20 @@ public:
     Allowance& operator=(const Allowance&) = delete;
     ~Allowance() { allowance = -1; }
 };
+
+/// While set, every allocation fails, as when the system has nothing more to give.
+std::atomic<bool> exhausted{false};
+
+/// Lasts from `RunOutOfMemory` to the end of the run, which it is the first state to leave.
+struct Exhaustion {
+    ~Exhaustion() { exhausted = false; }
+};
+engine::RunState<Exhaustion> exhaustion;
+
+void RunOutOfMemory() {
+    *exhaustion;
+    exhausted = true;
+}
 
 /// No thread can be started while this lives: each would need a stack larger than the address space.
 class NoRoomForThreads {
@@ -61,6 +76,7 @@ private:
 
 void* operator new(std::size_t size) {
     const auto wanted = static_cast<std::ptrdiff_t>(size);
+    if (exhausted) throw std::bad_alloc();
     if (allowance.load() >= 0 && allowance.fetch_sub(wanted) < wanted) {
         allowance = -1;
         throw std::bad_alloc();
@@ -178,6 +194,19 @@ TEST_F(Pictures, WhereNoThreadCanBeStartedTheDrawingThreadDecodesThem) {
         Texture::Preload(uses);
     }
     EXPECT_TRUE(AreLoaded());
+}
+
+// Memory that runs out as the game ends loses none of the progress, which is saved before anything else of the ending,
+// and nothing thrown there leaves it.
+TEST(OutOfMemory, EndingARunSavesFirstAndLetsNothingEscape) {
+    support::Bench bench;
+    const auto file = std::filesystem::path(Application::DataFolder()) / "store";
+    Prefs().SetInt("coins", 7);
+    Application::Quitting += &RunOutOfMemory;
+    bench.End();
+    const Store stored(file);
+    EXPECT_EQ(stored.Problem(), "");
+    EXPECT_EQ(stored.GetInt("coins"), 7);
 }
 
 }  // namespace
