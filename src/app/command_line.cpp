@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "engine/core/strings.h"
+#include "engine/core/top_level.h"
 #include "services/scenes/scene_loader_base.h"
 
 namespace app {
@@ -65,13 +66,10 @@ void CommandLine::PrintHelp() const {
 }
 
 int CommandLine::Run(int argc, char** argv, const std::function<int()>& body) {
-    try {
+    return RunProgram(_program.c_str(), 2, [&] {
         Parse({argv + 1, argv + argc});
         return _answered ? 0 : body();
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", _program, error.what());
-        return 2;
-    }
+    });
 }
 
 }  // namespace app

@@ -22,7 +22,7 @@ public:
     void AddSize(std::string name, std::string help);
 
     /// Parses, then calls `body` unless help or the version was asked for. Any exception becomes one line on
-    /// standard error and a failing status.
+    /// standard error and the status 2, as `engine::RunProgram` says.
     int Run(int argc, char** argv, const std::function<int()>& body);
 
 private:

@@ -6,10 +6,13 @@
 #include "app/command_line.h"
 #include "app/game.h"
 #include "engine/core/log.h"
+#include "engine/core/top_level.h"
 #include "engine/platform/folder_lock.h"
 #include "engine/window_loop.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int Main(int argc, char** argv) {
     using namespace std::chrono;
 
     engine::EngineOptions options = app::DefaultOptions();
@@ -38,4 +41,11 @@ int main(int argc, char** argv) {
                              app::RegisterGame());
         return 0;
     });
+}
+
+}  // namespace
+
+// Memory can run short even before the command line has been read.
+int main(int argc, char** argv) {
+    return engine::RunProgram("bluvo-post", 2, [&] { return Main(argc, argv); });
 }

@@ -47,6 +47,22 @@ RuntimePlatform ReadPlatform(const Data& setting) {
     setting.Fail("the platform is either desktop or android");
 }
 
+/// Runs a step of the ending, from which nothing may escape.
+template <class Step>
+void Ending(Step&& step) noexcept {
+    try {
+        try {
+            step();
+        } catch (const std::bad_alloc&) {
+            Log::Error("the run ended short of memory, and not all of it could be put away");
+        } catch (const std::exception& error) {
+            Log::Exception(error, "the end of the run");
+        }
+    } catch (...) {
+        // Where memory has run out, even the log may fail.
+    }
+}
+
 void OpenStore() {
     Store& store = run->store.emplace(std::filesystem::path(run->options.dataFolder) / "store");
     store.Observe([](std::string_view key, const Store::Value* value) {
@@ -80,11 +96,14 @@ Engine::Engine(EngineOptions given) {
 }
 
 Engine::~Engine() {
+    // Memory may run out anywhere in the ending, so the progress is saved before anything else, and again for what
+    // the quit handlers changed.
+    Ending(SavePrefs);
     run->quitting = true;
-    Lifecycle::NotifyQuit();
-    Raise(Application::Quitting.Get());
-    Stage::UnloadAll();
-    SavePrefs();
+    Ending(Lifecycle::NotifyQuit);
+    Ending([] { Raise(Application::Quitting.Get()); });
+    Ending(Stage::UnloadAll);
+    Ending(SavePrefs);
 }
 
 void Engine::Start(const std::string& scene) {

@@ -40,7 +40,8 @@ public:
     explicit Engine(EngineOptions options);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-    /// Tells the game that it is quitting, destroys all objects and saves the store.
+    /// Saves the store, tells the game that it is quitting, destroys all objects and saves what that changed. Nothing
+    /// thrown on the way leaves it, not even for want of memory.
     ~Engine();
 
     /// Runs the start-up hooks round the loading of the first scene.

@@ -5,6 +5,8 @@
 #include "output_folder.h"
 #include "picture.h"
 
+#include "engine/core/top_level.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -111,14 +113,11 @@ bool Bake(const fs::path& content, const OutputFolder& output) {
 }  // namespace art
 
 int main(int argc, char** argv) {
-    try {
+    return engine::RunProgram("art_baker", 1, [&] {
         if (argc != 3) {
             throw std::runtime_error("usage: art_baker CONTENT_DIR OUT_DIR (BLUVO_ART_CACHE may name a shared cache)");
         }
         const char* cache = std::getenv("BLUVO_ART_CACHE");
         return art::Bake(argv[1], art::OutputFolder(argv[2], cache != nullptr ? cache : "")) ? 0 : 1;
-    } catch (const std::exception& error) {
-        art::Report(error.what());
-        return 1;
-    }
+    });
 }

@@ -1,5 +1,6 @@
 // Writes the level-design document: the planet map's levels as JSON.
 #include "app/game.h"
+#include "engine/core/top_level.h"
 #include "playtest/driver/session.h"
 #include "space/levels/level_game.h"
 #include "space/levels/level_saves_controller.h"
@@ -9,7 +10,7 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "Usage: level_design FILE\nWrites the designs of the planet map's levels as JSON.\n");
         return 2;
     }
-    try {
+    return engine::RunProgram("level_design", 1, [&] {
         playtest::Session session({app::DefaultOptions()});
         session.Start(app::RegisterGame());
         const auto saves = CreateObject("LevelSaves")->Add<LevelSavesController>();
@@ -17,8 +18,5 @@ int main(int argc, char** argv) {
         saves->SaveLevels(LoadTemplate(LevelGame::LevelsTemplate));
         fmt::print("Wrote {} levels to {}\n", saves->sav.levelList.size(), saves->file);
         return 0;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "level_design: {}\n", error.what());
-        return 1;
-    }
+    });
 }

@@ -4,6 +4,7 @@
 #include "app/game.h"
 #include "engine/application.h"
 #include "engine/core/strings.h"
+#include "engine/core/top_level.h"
 #include "playtest/child/child.h"
 #include "playtest/driver/players.h"
 #include "playtest/driver/session.h"
@@ -111,7 +112,9 @@ void Play(Session& session, const Plan& plan) {
 }  // namespace
 }  // namespace playtest
 
-int main(int argc, char** argv) {
+namespace {
+
+int Main(int argc, char** argv) {
     playtest::Plan plan;
     app::CommandLine line("playtest", "Plays the game with no display, as fast as it can.", plan.session.engine);
     playtest::Describe(line, plan);
@@ -126,4 +129,11 @@ int main(int argc, char** argv) {
         fmt::print("{}\n", session.Summary());
         return session.Errors().empty() ? 0 : 1;
     });
+}
+
+}  // namespace
+
+// Memory can run short even before the command line has been read.
+int main(int argc, char** argv) {
+    return engine::RunProgram("playtest", 2, [&] { return Main(argc, argv); });
 }

@@ -4,7 +4,10 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <exception>
 #include <mutex>
+#include <new>
+#include <system_error>
 #include <thread>
 
 #include "engine/core/log.h"
@@ -95,29 +98,60 @@ void Texture::Preload(std::span<const Use> uses) {
     const auto area = [](const Job& job) { return job.texture->_width * job.texture->_height; };
     std::stable_sort(jobs.begin(), jobs.end(), [&](const Job& a, const Job& b) { return area(a) > area(b); });
 
-    // This thread uploads each picture as soon as it is decoded, while the others go on.
+    // This thread uploads each picture as soon as it is decoded, while the others go on. The first error of a worker
+    // is carried here and thrown again, and the other workers take no more jobs. Where no worker can be started, this
+    // thread decodes them itself, one at a time.
     std::atomic<std::size_t> next = 0;
+    std::atomic<bool> stopping = false;
     std::mutex mutex;
     std::condition_variable arrived;
     std::vector<Job*> decoded;
-    const auto decodeAll = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) {
-            jobs[i].bitmap = jobs[i].texture->Decode(jobs[i].level);
+    std::exception_ptr failure;
+    const auto decodeNext = [&] {
+        const std::size_t i = next++;
+        if (i >= jobs.size() || stopping) return false;
+        jobs[i].bitmap = jobs[i].texture->Decode(jobs[i].level);
+        const std::scoped_lock lock(mutex);
+        decoded.push_back(&jobs[i]);
+        arrived.notify_one();
+        return true;
+    };
+    const auto work = [&] {
+        try {
+            while (decodeNext()) {
+            }
+        } catch (...) {
+            stopping = true;
             const std::scoped_lock lock(mutex);
-            decoded.push_back(&jobs[i]);
+            if (!failure) failure = std::current_exception();
             arrived.notify_one();
         }
     };
-    std::vector<std::jthread> workers(
-        std::min<std::size_t>(jobs.size(), std::max(std::thread::hardware_concurrency(), 2u) - 1));
-    for (auto& worker : workers) worker = std::jthread(decodeAll);
-    for (std::size_t uploaded = 0; uploaded < jobs.size();) {
-        std::unique_lock lock(mutex);
-        arrived.wait(lock, [&] { return !decoded.empty(); });
-        const auto ready = std::exchange(decoded, {});
-        lock.unlock();
-        for (Job* job : ready) job->texture->Upload(job->level, std::exchange(job->bitmap, std::nullopt));
-        uploaded += ready.size();
+    std::vector<std::jthread> workers;
+    try {
+        const std::size_t count =
+            std::min<std::size_t>(jobs.size(), std::max(std::thread::hardware_concurrency(), 2u) - 1);
+        workers.reserve(count);
+        while (workers.size() < count) workers.emplace_back(work);
+    } catch (const std::system_error&) {
+        // No room for another thread: those started, or this one alone, do the work.
+    } catch (const std::bad_alloc&) {
+        // The same, where even the record of a thread could not be made.
+    }
+    try {
+        for (std::size_t uploaded = 0; uploaded < jobs.size();) {
+            if (workers.empty()) decodeNext();
+            std::unique_lock lock(mutex);
+            arrived.wait(lock, [&] { return !decoded.empty() || failure; });
+            if (failure) std::rethrow_exception(failure);
+            const auto ready = std::exchange(decoded, {});
+            lock.unlock();
+            for (Job* job : ready) job->texture->Upload(job->level, std::exchange(job->bitmap, std::nullopt));
+            uploaded += ready.size();
+        }
+    } catch (...) {
+        stopping = true;
+        throw;
     }
 }
 
