@@ -382,6 +382,12 @@ void Data::Fail(std::string_view message) const {
     throw ContentError(fmt::format("{}: {}: {}", Where(), Printable(Key()), message));
 }
 
+void CheckListed(const std::error_code& error, std::string_view folder) {
+    if (!error || error == std::errc::no_such_file_or_directory) return;
+    if (error == std::errc::not_enough_memory) throw OutOfMemoryReading(folder);
+    throw ContentError(fmt::format("{}: cannot be listed ({})", folder, error.message()));
+}
+
 ContentError OutOfMemoryReading(std::string_view file) {
     return ContentError(fmt::format("{}: there is not enough memory to read it", file));
 }

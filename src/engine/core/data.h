@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -80,6 +81,9 @@ private:
 };
 
 ContentError OutOfMemoryReading(std::string_view file);
+/// Fails where `error`, from listing `folder`, says more than that the folder is not there: one that cannot be listed
+/// is not an empty one.
+void CheckListed(const std::error_code& error, std::string_view folder);
 
 /// Runs `read`, which reads `file`, so that running out of memory there is a `ContentError` that names the file.
 template <class Read>

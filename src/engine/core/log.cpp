@@ -1,5 +1,7 @@
 #include "engine/core/log.h"
 
+#include <new>
+
 #include <cxxabi.h>
 
 #include <cstdio>
@@ -29,7 +31,11 @@ void Print(const LogRecord& record) {
 }  // namespace
 
 void Log::Exception(const std::exception& exception, std::string context) {
-    Write({LogLevel::Exception, ShortTypeName(typeid(exception)) + ": " + exception.what(), {}, std::move(context)});
+    // Short of memory, the type's own name tells nothing.
+    std::string message = dynamic_cast<const std::bad_alloc*>(&exception) != nullptr
+                              ? "there was not enough memory to go on"
+                              : ShortTypeName(typeid(exception)) + ": " + exception.what();
+    Write({LogLevel::Exception, std::move(message), {}, std::move(context)});
 }
 
 void Log::Write(const LogRecord& record) {

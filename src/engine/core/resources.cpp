@@ -42,13 +42,17 @@ void Resources::Mount(const std::string& contentFolder) {
     const fs::path root = fs::canonical(contentFolder);
     std::error_code absent;
     const std::size_t prefix = (root / "resources/").string().size();
-    for (const auto& entry : fs::recursive_directory_iterator(root / "resources", absent)) {
+    fs::recursive_directory_iterator resources(root / "resources", absent);
+    CheckListed(absent, (root / "resources").string());
+    for (const auto& entry : resources) {
         if (!entry.is_regular_file()) continue;
         const std::string file = entry.path().string();
         const std::string relative = file.substr(prefix);
         index->resources[ToLower(relative)] = {fs::path(relative).replace_extension().string(), file};
     }
-    for (const auto& entry : fs::directory_iterator(root / "scenes", absent)) {
+    fs::directory_iterator scenes(root / "scenes", absent);
+    CheckListed(absent, (root / "scenes").string());
+    for (const auto& entry : scenes) {
         const std::string name = entry.path().filename().string();
         const fs::path file = entry.path() / "scene.yaml";
         if (fs::exists(file, absent)) index->scenes[name] = {name, file.string()};

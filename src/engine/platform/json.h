@@ -43,6 +43,9 @@ public:
     bool IsNull() const { return std::holds_alternative<std::monostate>(_value); }
     bool IsObject() const { return std::holds_alternative<Members>(_value); }
     bool IsArray() const { return std::holds_alternative<Array>(_value); }
+    bool IsNumber() const {
+        return std::holds_alternative<std::int64_t>(_value) || std::holds_alternative<double>(_value);
+    }
 
     /// Reading never fails: what is absent or of another kind reads as null, empty, zero or false.
     /// A number also reads as text.

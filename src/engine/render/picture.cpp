@@ -1,10 +1,12 @@
 #include "engine/render/picture.h"
 
+#include <fmt/format.h>
 #include <filesystem>
-#include <nlohmann/json.hpp>
 
+#include "engine/core/data.h"
 #include "engine/core/resources.h"
 #include "engine/core/strings.h"
+#include "engine/platform/json.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -17,32 +19,51 @@ struct Gallery {
 };
 RunState<Gallery> gallery;
 
-Vec2 Pair(const nlohmann::json& numbers) {
-    return {numbers.at(0).get<float>(), numbers.at(1).get<float>()};
+/// A member that a baked drawing must have.
+const Json& Member(const Json& entry, std::string_view key) {
+    const Json& value = entry[key];
+    if (value.IsNull()) throw JsonError(fmt::format("a picture has no \"{}\"", key));
+    return value;
 }
 
-PictureInfo ReadInfo(const nlohmann::json& entry, const std::string& drawing) {
+float Number(const Json& item) {
+    if (!item.IsNumber()) throw JsonError("expected a number");
+    return static_cast<float>(item.Number());
+}
+
+Vec2 Pair(const Json& numbers) {
+    const Json::Array& items = numbers.Items();
+    if (items.size() < 2) throw JsonError("expected two numbers");
+    return {Number(items[0]), Number(items[1])};
+}
+
+PictureInfo ReadInfo(const Json& entry, const std::string& drawing) {
     PictureInfo info;
-    info.group = entry.at("id");
+    info.group = Member(entry, "id").Text();
     info.name = drawing + "/" + info.group;
-    info.parent = entry.value("parent", "");
+    info.parent = entry["parent"].Text();
     if (info.parent == "root") info.parent.clear();
-    info.hidden = entry.value("hidden", false);
-    info.position = Pair(entry.at("position"));
-    const Vec2 size = Pair(entry.at("size"));
+    info.hidden = entry["hidden"].Bool();
+    info.position = Pair(Member(entry, "position"));
+    const Vec2 size = Pair(Member(entry, "size"));
     if (size.x == 0) return info;
 
-    info.pixelsPerUnit = entry.at("pixelsPerUnit");
-    const Vec2 pivot = Pair(entry.at("pivot"));
+    info.pixelsPerUnit = Number(Member(entry, "pixelsPerUnit"));
+    const Vec2 pivot = Pair(Member(entry, "pivot"));
     info.rect = {Vec2(-pivot.x, pivot.y - size.y) / info.pixelsPerUnit,
                  Vec2(size.x - pivot.x, pivot.y) / info.pixelsPerUnit};
     info.texture = Texture::FromFile(gallery->folder + "/" + info.name + ".png", RoundToInt(size.x), RoundToInt(size.y),
-                                     entry.value("opaque", false));
-    if (const auto border = entry.find("border"); border != entry.end()) {
-        info.border = {{border->at(0), border->at(3)}, {border->at(2), border->at(1)}};
+                                     entry["opaque"].Bool());
+    if (const Json& border = entry["border"]; !border.IsNull()) {
+        const Json::Array& sides = border.Items();
+        if (sides.size() < 4) throw JsonError("a border has four sides");
+        info.border = {{Number(sides[0]), Number(sides[3])}, {Number(sides[2]), Number(sides[1])}};
     }
-    if (const auto label = entry.find("label"); label != entry.end()) info.label = {Pair(*label), label->at(2)};
-    for (const auto& point : entry.value("outline", nlohmann::json::array())) info.outline.push_back(Pair(point));
+    if (const Json& label = entry["label"]; !label.IsNull()) {
+        if (label.Items().size() < 3) throw JsonError("a label has a place and a size");
+        info.label = {Pair(label), Number(label.Items()[2])};
+    }
+    for (const Json& point : entry["outline"].Items()) info.outline.push_back(Pair(point));
     return info;
 }
 
@@ -50,7 +71,9 @@ PictureInfo ReadInfo(const nlohmann::json& entry, const std::string& drawing) {
 
 void Picture::SetFolder(std::string bakedFolder) {
     std::error_code absent;
-    for (const auto& entry : std::filesystem::directory_iterator(bakedFolder, absent)) {
+    std::filesystem::directory_iterator drawings(bakedFolder, absent);
+    CheckListed(absent, bakedFolder);
+    for (const auto& entry : drawings) {
         if (entry.path().extension() == ".json") gallery->drawings[entry.path().stem().string()];
     }
     gallery->folder = std::move(bakedFolder);
@@ -63,14 +86,19 @@ std::vector<Picture> Picture::LoadDrawing(std::string_view drawing) {
     if (pictures) return *pictures;
 
     const std::string file = gallery->folder + "/" + found->first + ".json";
-    try {
-        const auto manifest = nlohmann::json::parse(ReadWholeFile(file).value_or(""));
-        std::vector<Picture> read;
-        for (const auto& entry : manifest.at("pictures")) read.push_back(Picture(ReadInfo(entry, found->first)));
-        return pictures.emplace(std::move(read));
-    } catch (const nlohmann::json::exception& error) {
-        throw ContentError(file + ": " + error.what());
-    }
+    // Running short of memory here is said as for any file.
+    return ReadingFile(file, [&]() -> std::vector<Picture>& {
+        try {
+            const Json manifest = Json::Parse(ReadWholeFile(file).value_or(""));
+            std::vector<Picture> read;
+            for (const Json& entry : Member(manifest, "pictures").Items()) {
+                read.push_back(Picture(ReadInfo(entry, found->first)));
+            }
+            return pictures.emplace(std::move(read));
+        } catch (const JsonError& error) {
+            throw ContentError(file + ": " + error.what());
+        }
+    });
 }
 
 Picture Picture::TryLoad(std::string_view name) {
