@@ -45,6 +45,25 @@ std::optional<Size> JpegSize(std::string_view bytes) {
     return std::nullopt;
 }
 
+/// Decodes through SDL_image: by `load`, or by whichever of its decoders takes the bytes.
+std::optional<Bitmap> DecodeBy(std::string_view bytes, SDL_Surface* (*load)(SDL_RWops*)) {
+    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // not safe to race
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> source(
+        SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), &SDL_RWclose);
+    if (!source) return std::nullopt;
+    Surface surface(load ? load(source.get()) : IMG_Load_RW(source.get(), 0), &SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+    if (!surface) return std::nullopt;
+    Bitmap bitmap(surface->w, surface->h);
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < bitmap.height; ++y, row += surface->pitch) {
+        std::memcpy(&bitmap.rgba[Offset(bitmap, 0, y)], row, Offset(bitmap, 0, 1));
+    }
+    return bitmap;
+}
+
 }  // namespace
 
 std::optional<Bitmap> Bitmap::DecodeFromOutside(std::string_view bytes, int largestSide) {
@@ -65,7 +84,8 @@ std::optional<Bitmap> Bitmap::DecodeFromOutside(std::string_view bytes, int larg
     }
     const auto jpeg = JpegSize(bytes);
     if (!jpeg || !fits(*jpeg)) return std::nullopt;
-    auto bitmap = Decode(bytes);
+    // Only the JPEG decoder: another of the library's decoders may claim the bytes of what only looks like one.
+    auto bitmap = DecodeBy(bytes, &IMG_LoadJPG_RW);
     if (!bitmap || bitmap->width != static_cast<int>(jpeg->width) || bitmap->height != static_cast<int>(jpeg->height)) {
         return std::nullopt;
     }
@@ -95,18 +115,7 @@ std::optional<Bitmap> Bitmap::Load(const std::string& file) {
 }
 
 std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
-    [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);  // not safe to race
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1), &SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) return std::nullopt;
-    Bitmap bitmap(surface->w, surface->h);
-    const auto* row = static_cast<const std::uint8_t*>(surface->pixels);
-    for (int y = 0; y < bitmap.height; ++y, row += surface->pitch) {
-        std::memcpy(&bitmap.rgba[Offset(bitmap, 0, y)], row, Offset(bitmap, 0, 1));
-    }
-    return bitmap;
+    return DecodeBy(bytes, nullptr);
 }
 
 bool Bitmap::SavePng(const std::string& file) const {

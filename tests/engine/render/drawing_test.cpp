@@ -39,12 +39,24 @@ TEST(Bitmap, APictureFromOutsideIsAPngOrAJpegOfASaneSize) {
     };
     std::string hugeJpeg = "\xFF\xD8\xFF\xC0";
     hugeJpeg += std::string("\x00\x11\x08\x3E\x80\x3E\x80\x03", 8) + std::string(200, '\x01');
+    // A JPEG's header before a drawing of another kind, which another of the library's decoders would take.
+    const auto drawingAfterAJpegHeader = [](int width, int height) {
+        return std::string("\xFF\xD8\xFF\xC0\x00\x11\x08\x00\x08\x00\x0C\x03", 12) +
+               fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="{1}">)"
+                           R"(<rect width="{0}" height="{1}"/></svg>)",
+                           width, height);
+    };
+    std::string strayDrawing = "\xFF\xD8\xFF\xC0" + std::string(41, '\x01') + "<svg" + std::string(14, '\x01');
+    strayDrawing += std::string("\xE6\x01\x01\x01\x01\x01\x01\x01\x01\x01\x00\x11\x08\x00\x08\x00\x0C\x2B", 18);
     const std::pair<std::string, bool> pictures[] = {
         {png(40, 30), true},
         {png(4096, 1), true},
         {png(4097, 1), false},
         {png(1, 5000), false},
         {hugeJpeg, false},
+        {drawingAfterAJpegHeader(12, 8), false},
+        {drawingAfterAJpegHeader(8, 12), false},
+        {strayDrawing, false},
         {"BM" + std::string(60, '\x10'), false},
         {"GIF89a" + std::string(40, '\x01'), false},
         {std::string(), false},
