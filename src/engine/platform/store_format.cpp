@@ -348,9 +348,13 @@ private:
 
 std::string KeyForFile(std::string_view key) {
     std::string written;
+    const std::string first = Utf8(FirstStrayByte);
+    const std::string last = Utf8(FirstStrayByte + 0x7F);
     while (!key.empty()) {
         const std::size_t length = Utf8SequenceLength(key);
-        if (length == 0) {
+        // A character that the file uses for a stray byte is written byte by byte, so that it reads back as itself.
+        const bool standsForAByte = length == 3 && key.substr(0, 3) >= first && key.substr(0, 3) <= last;
+        if (length == 0 || standsForAByte) {
             written += Utf8(FirstStrayByte - 0x80 + static_cast<unsigned char>(key[0]));
             key.remove_prefix(1);
         } else {

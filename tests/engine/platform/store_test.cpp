@@ -356,10 +356,15 @@ TEST_F(StoreTest, KeepsKeysThatAreNoTextApartAndLargeNumbersOutOfItsInts) {
     first.SetInt("a\xff", 1);
     first.SetInt("a\xfe", 2);
     first.SetInt("plain \uf780", 3);
+    first.SetInt("plain \x80", 4);
+    first.SetInt("\uf7ff\uf780\xef", 5);
     ASSERT_TRUE(first.Save());
     const Store second(file);
     EXPECT_EQ(second.GetInt("a\xff"), 1);
     EXPECT_EQ(second.GetInt("a\xfe"), 2);
+    EXPECT_EQ(second.GetInt("plain \uf780"), 3);
+    EXPECT_EQ(second.GetInt("plain \x80"), 4);
+    EXPECT_EQ(second.GetInt("\uf7ff\uf780\xef"), 5);
 
     WriteFile(file, R"({"big": 4294967295})");
     EXPECT_EQ(Store(file).GetInt("big", 7), 7);
