@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/core/strings.h"
 
@@ -243,18 +244,23 @@ private:
         return number && std::isfinite(single) ? keep(single, {}) : keep(std::nullopt, "a number out of range");
     }
 
-    /// Skips a list or an object as a whole, whatever it holds.
+    /// Skips a list or an object as a whole, whatever it holds. Each closes with its own bracket: any other would
+    /// end it where its writer did not.
     bool SkipNested() {
-        std::size_t depth = 0;
+        std::vector<bool> open;  // true for an object
         while (!AtEnd()) {
             const char c = Peek();
             if (c == '"') {
                 if (!ReadString()) return false;
                 continue;
             }
+            if (c == '}' || c == ']') {
+                if (open.back() != (c == '}')) return Broken();
+                open.pop_back();
+            }
             ++_at;
-            if (c == '{' || c == '[') ++depth;
-            if ((c == '}' || c == ']') && --depth == 0) return true;
+            if (c == '{' || c == '[') open.push_back(c == '{');
+            if (open.empty()) return true;
         }
         return CutShort();
     }

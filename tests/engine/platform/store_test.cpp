@@ -206,6 +206,8 @@ TEST_F(StoreTest, KeepsTheEntriesBeforeACutOrAnyTrailingRubbish) {
         {R"({"a": "x", "b": 1e400, "c": 4, "d)", {{"a", "x"}, {"c", "4"}}},
         {R"({"a": 1, "b" 4})", {{"a", "1"}}},
         {R"({"a": 01, "b": 4})", {}},
+        {R"({"a": 1, "v": [}, "b": 4})", {{"a", "1"}}},
+        {R"({"a": 1, "v": {"w": [}}, "b": 4})", {{"a", "1"}}},
     };
     for (const auto& [damaged, kept] : files) {
         SCOPED_TRACE(damaged);
