@@ -122,6 +122,8 @@ private:
     }
 
     void ReadObject() {
+        // Some editors begin a file with a byte order mark.
+        if (_text.starts_with("\xEF\xBB\xBF")) _at += 3;
         SkipBlanks();
         if (AtEnd()) return Fail("it is empty");
         if (Peek() != '{') return Fail("it is not one object");

@@ -93,6 +93,17 @@ TEST_F(StoreTest, ReadsAWholeNumberAsEitherKind) {
     EXPECT_EQ(Store(file).GetInt("v", NoInt), NoInt);
 }
 
+// Some editors begin a file they save with a byte order mark.
+TEST_F(StoreTest, ReadsAFileThatBeginsWithAByteOrderMark) {
+    WriteFile(file, "\xef\xbb\xbf{\"day\": 3}\r\n");
+    const Store store(file);
+    EXPECT_EQ(store.Problem(), "");
+    EXPECT_EQ(store.GetInt("day"), 3);
+
+    WriteFile(file, "\xef\xbb{\"day\": 3}");
+    EXPECT_NE(Store(file).Problem(), "");
+}
+
 TEST_F(StoreTest, TellsItsObserverOfWritesAndDeletions) {
     Store store(file);
     std::string seen;
