@@ -247,6 +247,9 @@ TEST_F(StoreTest, LosesOnlyTheEntryThatHoldsTextThatIsNoText) {
         {R"({"TaskIndex": 2, "Name": "\ud800", "DayCount": 4})",
          R"("Name" holds an escape that stands for no character)"},
         {R"({"TaskIndex": 2, "Name": "\q", "DayCount": 4})", R"("Name" holds an unknown escape (\q))"},
+        {"{\"TaskIndex\": 2, \"Name\xc2\x9b"
+         "2J\": true, \"DayCount\": 4}",
+         R"("Name\xC2\x9B2J" holds a true or false)"},
     };
     for (const auto& [damaged, told] : files) {
         SCOPED_TRACE(damaged);
