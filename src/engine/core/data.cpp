@@ -52,11 +52,12 @@ struct DataReader final : YAML::EventHandler {
 
     using Kind = Data::Node::Kind;
 
-    /// What a node counts for once every alias in it is expanded.
+    /// What a node counts for once every alias in it is expanded. Its depth counts the levels from the node itself
+    /// down to the deepest value in it.
     struct Size {
         std::size_t values = 0;
         std::size_t bytes = 0;
-        int depth = 0;
+        int depth = 1;
     };
 
     /// Where the next node goes: the key that it stands under and its line, or the place of a map's key.
@@ -112,8 +113,9 @@ struct DataReader final : YAML::EventHandler {
         const auto found = anchors.find(anchor);
         if (found == anchors.end()) here.Fail("is an alias inside what it names");
         const auto& [named, size] = found->second;
-        if (Depth() + size.depth > MaxDepth) TooDeep(mark);
+        if (Depth() + size.depth - 1 > MaxDepth) TooDeep(mark);
         Count({size.values, size.bytes + place.key.size()}, here);
+        Reaches(size.depth);
         Deliver(Rekeyed(named, place.key, place.line), place.isKey);
     }
 
@@ -147,9 +149,10 @@ struct DataReader final : YAML::EventHandler {
         auto node = NewNode(kind, place);
         node->text = text;
         const Data data = Made(std::move(node));
-        if (Depth() >= MaxDepth) TooDeep(mark);
-        const Size size{1, place.key.size() + text.size(), 0};
+        if (Depth() > MaxDepth) TooDeep(mark);
+        const Size size{1, place.key.size() + text.size()};
         Count(size, data);
+        Reaches(size.depth);
         Remember(anchor, data, size);
         Deliver(data, place.isKey);
     }
@@ -158,7 +161,7 @@ struct DataReader final : YAML::EventHandler {
         const Place place = PlaceOfNext(mark);
         auto node = NewNode(kind, place);
         const Data data = Made(node);
-        if (Depth() >= MaxDepth) TooDeep(mark);
+        if (Depth() > MaxDepth) TooDeep(mark);
         const Size before = total;
         Count({1, place.key.size()}, data);
         open.push_back({.node = std::move(node), .anchor = anchor, .before = before, .isKey = place.isKey});
@@ -169,8 +172,13 @@ struct DataReader final : YAML::EventHandler {
         open.pop_back();
         const Data data = Made(std::move(done.node));
         Remember(done.anchor, data, {total.values - done.before.values, total.bytes - done.before.bytes, done.depth});
-        if (!open.empty()) open.back().depth = std::max(open.back().depth, done.depth + 1);
+        Reaches(done.depth);
         Deliver(data, done.isKey);
+    }
+
+    /// Deepens what holds a node of that depth.
+    void Reaches(int depth) {
+        if (!open.empty()) open.back().depth = std::max(open.back().depth, depth + 1);
     }
 
     void Remember(YAML::anchor_t anchor, const Data& data, Size size) {
