@@ -127,6 +127,16 @@ TEST(ContentFile, AFileThatWouldNeverEndIsRefusedAndSaysWhichItIs) {
                 testing::ThrowsMessage<ContentError>(testing::StartsWith("wide.yaml:")));
     EXPECT_THAT([&] { Data::Parse(wide, "wide.yaml"); },
                 testing::ThrowsMessage<ContentError>(HasSubstr("holds more than 64 MiB of text once its aliases")));
+    // Few values and short texts, but every item of a list takes the key that it stands under: half a million items
+    // under a key of 200 letters would be more than 100 MB.
+    std::string keyed = "a: &a [x, x, x, x, x, x, x, x, x, x]\n";
+    for (char level = 'b'; level <= 'e'; ++level) {
+        keyed += fmt::format("{0}: &{0} [*{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}]\n", level,
+                             static_cast<char>(level - 1));
+    }
+    keyed += "f: &f [*e, *e, *e, *e, *e]\n" + std::string(200, 'k') + ": *f\n";
+    EXPECT_THAT([&] { Data::Parse(keyed, "keyed.yaml"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("holds more than 64 MiB of text once its aliases")));
     EXPECT_THAT([] { Data::Load("/dev/zero"); },
                 testing::ThrowsMessage<ContentError>(HasSubstr("/dev/zero: cannot be read, or is no plain file")));
 
