@@ -30,7 +30,4 @@ private:
     int _handle = -1;
 };
 
-/// Whether a FolderLock of this process holds the open folder `handle`.
-bool IsHeldHere(int handle);
-
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/platform/folder_lock.h"
 
 #include "engine/platform/files.h"
+#include "engine/platform/store.h"
 #include "support/bench.h"
 #include "support/temp_folder.h"
 
@@ -119,6 +120,40 @@ TEST_F(FolderLockTest, AKilledGameHoldsTheFolderNoLonger) {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     EXPECT_TRUE(FolderLock(data).IsHeld());
+}
+
+// A file written into a folder that another game holds, by a tool or through a link, is written at once: the write
+// does not wait for that game to end.
+TEST_F(FolderLockTest, AWriteIntoAFolderThatAnotherGameHoldsDoesNotWaitForIt) {
+    std::array<int, 2> held{};
+    std::array<int, 2> done{};
+    ASSERT_EQ(pipe(held.data()), 0);
+    ASSERT_EQ(pipe(done.data()), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const FolderLock lock(data);
+        close(held[1]);
+        close(done[1]);
+        char unused = 0;
+        _exit(read(done[0], &unused, 1) == 0 ? 0 : 1);
+    }
+    close(held[1]);
+    close(done[0]);
+    char unused = 0;
+    ASSERT_EQ(read(held[0], &unused, 1), 0);
+    close(held[0]);
+
+    WriteFile(data / "store", R"({"day": 3})");
+    fs::create_directories(folder / "mine");
+    fs::create_symlink(data / "store", folder / "mine/store");
+    Store store(folder / "mine/store");
+    store.SetInt("day", store.GetInt("day") + 1);
+    const bool saved = store.Save();
+    close(done[1]);
+    waitpid(child, nullptr, 0);
+    EXPECT_TRUE(saved) << store.Problem();
+    EXPECT_EQ(Store(data / "store").GetInt("day"), 4);
 }
 
 // A program that the game starts, such as a browser for a link, must not keep the folder once the game ends.
