@@ -1,5 +1,6 @@
 #include "engine/platform/folder_lock.h"
 
+#include "engine/application.h"
 #include "engine/platform/files.h"
 #include "engine/platform/store.h"
 #include "support/bench.h"
@@ -59,6 +60,29 @@ TEST_F(FolderLockTest, ARunningEngineHoldsItsDataFolderUntilItEnds) {
     ExpectInUse(data);
     game.reset();
     EXPECT_TRUE(FolderLock(data).IsHeld());
+}
+
+// A folder that is deleted or moved while the game runs is followed to the new one in its place, which a second game
+// then cannot take; where a second game took it first, the first saves nothing over its progress.
+TEST_F(FolderLockTest, AGameFollowsItsFolderToANewOneInItsPlace) {
+    playtest::SessionOptions options;
+    options.engine.dataFolder = data;
+    std::optional<support::Bench> game(std::in_place, options);
+    Prefs().SetInt("day", 1);
+    fs::rename(data, folder / "moved");
+    EXPECT_TRUE(Prefs().Save()) << Prefs().Problem();
+    ExpectInUse(data);
+
+    fs::remove_all(data);
+    std::optional<FolderLock> second(std::in_place, data);
+    Prefs().SetInt("day", 2);
+    EXPECT_FALSE(Prefs().Save());
+    EXPECT_THAT(Prefs().Problem(), HasSubstr("already open, with its progress in " + data.string()));
+    EXPECT_FALSE(fs::exists(data / "store"));
+
+    second.reset();
+    game.reset();
+    EXPECT_EQ(Store(data / "store").GetInt("day"), 2);
 }
 
 // Nothing can be saved where no lock file can be made, and the game plays on there as it did.
