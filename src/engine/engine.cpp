@@ -68,6 +68,8 @@ void OpenStore() {
     store.Observe([](std::string_view key, const Store::Value* value) {
         Trace::Emit("store", std::string(key), value ? ToString(*value) : "(deleted)");
     });
+    // The folder may have been deleted or moved meanwhile, and another game may have taken the new one.
+    store.CheckBeforeSaving([] { run->dataFolder->Follow(); });
 }
 
 }  // namespace

@@ -52,11 +52,13 @@ struct DataReader final : YAML::EventHandler {
 
     using Kind = Data::Node::Kind;
 
-    /// What a node counts for once every alias in it is expanded.
+    /// What a node counts for once every alias in it is expanded. Its depth counts the levels from the node itself
+    /// down to the deepest value in it, and `keyed` the nodes that take its key: itself, and the items of a list.
     struct Size {
         std::size_t values = 0;
         std::size_t bytes = 0;
-        int depth = 0;
+        int depth = 1;
+        std::size_t keyed = 1;
     };
 
     /// Where the next node goes: the key that it stands under and its line, or the place of a map's key.
@@ -71,6 +73,7 @@ struct DataReader final : YAML::EventHandler {
         YAML::anchor_t anchor = YAML::NullAnchor;
         Size before;
         int depth = 1;
+        std::size_t keyed = 1;
         bool isKey = false;
         /// In a map: whether the next node is a key, and the key and line that its value will take.
         bool awaitsKey = true;
@@ -112,8 +115,9 @@ struct DataReader final : YAML::EventHandler {
         const auto found = anchors.find(anchor);
         if (found == anchors.end()) here.Fail("is an alias inside what it names");
         const auto& [named, size] = found->second;
-        if (Depth() + size.depth > MaxDepth) TooDeep(mark);
-        Count({size.values, size.bytes + place.key.size()}, here);
+        if (Depth() + size.depth - 1 > MaxDepth) TooDeep(mark);
+        Count({size.values, size.bytes + size.keyed * place.key.size()}, here);
+        Held(size);
         Deliver(Rekeyed(named, place.key, place.line), place.isKey);
     }
 
@@ -147,9 +151,10 @@ struct DataReader final : YAML::EventHandler {
         auto node = NewNode(kind, place);
         node->text = text;
         const Data data = Made(std::move(node));
-        if (Depth() >= MaxDepth) TooDeep(mark);
-        const Size size{1, place.key.size() + text.size(), 0};
+        if (Depth() > MaxDepth) TooDeep(mark);
+        const Size size{1, place.key.size() + text.size()};
         Count(size, data);
+        Held(size);
         Remember(anchor, data, size);
         Deliver(data, place.isKey);
     }
@@ -158,7 +163,7 @@ struct DataReader final : YAML::EventHandler {
         const Place place = PlaceOfNext(mark);
         auto node = NewNode(kind, place);
         const Data data = Made(node);
-        if (Depth() >= MaxDepth) TooDeep(mark);
+        if (Depth() > MaxDepth) TooDeep(mark);
         const Size before = total;
         Count({1, place.key.size()}, data);
         open.push_back({.node = std::move(node), .anchor = anchor, .before = before, .isKey = place.isKey});
@@ -168,9 +173,18 @@ struct DataReader final : YAML::EventHandler {
         Open done = std::move(open.back());
         open.pop_back();
         const Data data = Made(std::move(done.node));
-        Remember(done.anchor, data, {total.values - done.before.values, total.bytes - done.before.bytes, done.depth});
-        if (!open.empty()) open.back().depth = std::max(open.back().depth, done.depth + 1);
+        const Size size{total.values - done.before.values, total.bytes - done.before.bytes, done.depth, done.keyed};
+        Remember(done.anchor, data, size);
+        Held(size);
         Deliver(data, done.isKey);
+    }
+
+    /// Adds a node of that size to what holds it.
+    void Held(const Size& size) {
+        if (open.empty()) return;
+        Open& parent = open.back();
+        parent.depth = std::max(parent.depth, size.depth + 1);
+        if (parent.node->kind == Kind::List) parent.keyed += size.keyed;
     }
 
     void Remember(YAML::anchor_t anchor, const Data& data, Size size) {

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -79,9 +80,14 @@ std::string Printable(std::string_view text) {
         if (characters == MostCharacters) return shown + "…";
         const std::size_t length = Utf8SequenceLength(text);
         const auto lead = static_cast<unsigned char>(text[0]);
-        if (length == 0 || lead < 0x20 || lead == 0x7F) {
-            shown += fmt::format("\\x{:02X}", lead);
-            text.remove_prefix(1);
+        // The control characters from U+0080 to U+009F, which a terminal may obey as well, are shown byte by byte.
+        const bool isControl =
+            lead < 0x20 || lead == 0x7F || (lead == 0xC2 && length == 2 && static_cast<unsigned char>(text[1]) < 0xA0);
+        if (length == 0 || isControl) {
+            for (const char byte : text.substr(0, std::max<std::size_t>(length, 1))) {
+                shown += fmt::format("\\x{:02X}", static_cast<unsigned char>(byte));
+            }
+            text.remove_prefix(std::max<std::size_t>(length, 1));
         } else {
             shown += text.substr(0, length);
             text.remove_prefix(length);

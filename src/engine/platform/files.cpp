@@ -11,7 +11,6 @@
 #include <system_error>
 
 #include "engine/core/data.h"
-#include "engine/platform/folder_lock.h"
 
 namespace engine {
 namespace {
@@ -53,11 +52,19 @@ public:
         Check(fsync(_handle), "cannot write ");
     }
 
-    // Not every file system can lock or sync a folder, and the file is still replaced whole without either.
-    void TryLock() const {
-        if (!IsHeldHere(_handle)) flock(_handle, LOCK_EX);
-    }
+    void Truncate() const { Check(ftruncate(_handle, 0), "cannot write "); }
+
+    // Not every file system can lock or sync, and the file is still replaced whole without either.
+    void TryLock() const { flock(_handle, LOCK_EX); }
     void TrySync() const { fsync(_handle); }
+
+    /// Whether the path still names what was opened, or names it no longer: it was renamed or removed meanwhile.
+    bool IsStillAtItsPath() const {
+        struct stat opened{};
+        struct stat named{};
+        if (fstat(_handle, &opened) != 0) return true;
+        return lstat(_path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+    }
 
 private:
     std::size_t Check(ssize_t result, const char* failure) const {
@@ -93,19 +100,25 @@ void WriteFile(const fs::path& given, std::string_view bytes) {
     const fs::path folderPath = fs::absolute(file).parent_path();
     fs::create_directories(folderPath);
     const OpenFile folder(folderPath, O_RDONLY | O_DIRECTORY);
-    folder.TryLock();  // Two writers would otherwise write the same draft; a game that holds the folder has no other.
 
+    // Two writers would otherwise write the same draft, so each holds it while it writes. The lock is the draft's and
+    // not the folder's, which the game that holds the folder keeps: a write never waits for a game to end. One that
+    // waited for a draft that has since become the file, or was removed, starts again on a new draft.
     const fs::path draft = file.string() + ".new";
-    bool drafted = false;
-    try {
-        const OpenFile out(draft, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-        drafted = true;
-        out.WriteAll(bytes);
-        fs::rename(draft, file);
-    } catch (...) {
-        std::error_code ignored;
-        if (drafted) fs::remove(draft, ignored);
-        throw;
+    while (true) {
+        const OpenFile out(draft, O_WRONLY | O_CREAT | O_NOFOLLOW);
+        out.TryLock();
+        if (!out.IsStillAtItsPath()) continue;
+        try {
+            out.Truncate();
+            out.WriteAll(bytes);
+            fs::rename(draft, file);
+        } catch (...) {
+            std::error_code ignored;
+            fs::remove(draft, ignored);  // while it is still held
+            throw;
+        }
+        break;
     }
     folder.TrySync();
 }

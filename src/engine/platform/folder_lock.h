@@ -26,11 +26,15 @@ public:
 
     bool IsHeld() const { return _handle >= 0; }
 
+    /// Follows the folder to a new one in its place, as where the player deleted or moved it while the game ran, so
+    /// that a second game cannot take that one. Throws FolderInUse where another holds it already.
+    void Follow();
+
 private:
+    std::filesystem::path _folder;
+    /// The folder, or the file in it that stands for a folder that may not be listed.
+    std::filesystem::path _locked;
     int _handle = -1;
 };
-
-/// Whether a FolderLock of this process holds the open folder `handle`.
-bool IsHeldHere(int handle);
 
 }  // namespace engine

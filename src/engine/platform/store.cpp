@@ -93,6 +93,7 @@ bool Store::Save() {
         return false;
     }
     try {
+        if (_checkBeforeSaving) _checkBeforeSaving();
         std::error_code stuck;
         SetDamagedFileAside(stuck);
         if (_fileIsDamaged) {

@@ -51,6 +51,8 @@ public:
     const std::string& Problem() const { return _problem; }
 
     void Observe(Observer observer) { _observer = std::move(observer); }
+    /// Runs before each save; what it throws keeps the file from being written, and becomes the problem.
+    void CheckBeforeSaving(std::function<void()> check) { _checkBeforeSaving = std::move(check); }
 
 private:
     template <typename T>
@@ -62,6 +64,7 @@ private:
     std::filesystem::path _file;
     std::map<std::string, Value, std::less<>> _values;
     Observer _observer;
+    std::function<void()> _checkBeforeSaving;
     std::string _problem;
     bool _changed = false;
     bool _fileIsDamaged = false;

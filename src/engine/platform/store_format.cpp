@@ -8,6 +8,7 @@
 #include <limits>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/core/strings.h"
 
@@ -121,6 +122,8 @@ private:
     }
 
     void ReadObject() {
+        // Some editors begin a file with a byte order mark.
+        if (_text.starts_with("\xEF\xBB\xBF")) _at += 3;
         SkipBlanks();
         if (AtEnd()) return Fail("it is empty");
         if (Peek() != '{') return Fail("it is not one object");
@@ -243,18 +246,23 @@ private:
         return number && std::isfinite(single) ? keep(single, {}) : keep(std::nullopt, "a number out of range");
     }
 
-    /// Skips a list or an object as a whole, whatever it holds.
+    /// Skips a list or an object as a whole, whatever it holds. Each closes with its own bracket: any other would
+    /// end it where its writer did not.
     bool SkipNested() {
-        std::size_t depth = 0;
+        std::vector<bool> open;  // true for an object
         while (!AtEnd()) {
             const char c = Peek();
             if (c == '"') {
                 if (!ReadString()) return false;
                 continue;
             }
+            if (c == '}' || c == ']') {
+                if (open.back() != (c == '}')) return Broken();
+                open.pop_back();
+            }
             ++_at;
-            if (c == '{' || c == '[') ++depth;
-            if ((c == '}' || c == ']') && --depth == 0) return true;
+            if (c == '{' || c == '[') open.push_back(c == '{');
+            if (open.empty()) return true;
         }
         return CutShort();
     }
@@ -348,9 +356,13 @@ private:
 
 std::string KeyForFile(std::string_view key) {
     std::string written;
+    const std::string first = Utf8(FirstStrayByte);
+    const std::string last = Utf8(FirstStrayByte + 0x7F);
     while (!key.empty()) {
         const std::size_t length = Utf8SequenceLength(key);
-        if (length == 0) {
+        // A character that the file uses for a stray byte is written byte by byte, so that it reads back as itself.
+        const bool standsForAByte = length == 3 && key.substr(0, 3) >= first && key.substr(0, 3) <= last;
+        if (length == 0 || standsForAByte) {
             written += Utf8(FirstStrayByte - 0x80 + static_cast<unsigned char>(key[0]));
             key.remove_prefix(1);
         } else {

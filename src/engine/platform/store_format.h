@@ -13,7 +13,8 @@ using StoreValue = std::variant<int, float, std::string>;
 using StoreEntries = std::map<std::string, StoreValue, std::less<>>;
 
 /// A key as the file writes it. A byte that is no UTF-8 becomes a private-use character, one for each byte, which
-/// `ReadStoreFile` turns back into that byte, so that two keys never become one on the way to the file.
+/// `ReadStoreFile` turns back into that byte, so that two keys never become one on the way to the file. A key that
+/// holds one of those characters itself has each of its bytes written so.
 std::string KeyForFile(std::string_view key);
 
 /// The text of the file.

@@ -104,8 +104,10 @@ void KUZSettings::Check(const KUZSettingsData& read, const Data& file) {
     if (firstScene && !Resources::HasScene(read.first_scene_name)) {
         firstScene.Fail(fmt::format("unknown scene {}", Quoted(read.first_scene_name)));
     }
+    // A ~ reads as no sound, which is no sound of the game either.
     const Data clickSound = file["click_btn_sound"];
-    if (clickSound && !Localization::LocalizationResources::HasSound(read.click_btn_sound, read.available_languages)) {
+    if (clickSound.IsGiven() &&
+        !Localization::LocalizationResources::HasSound(read.click_btn_sound, read.available_languages)) {
         clickSound.Fail(fmt::format("unknown sound {}", Quoted(read.click_btn_sound)));
     }
     require(!read.first_scene_name.empty() && read.first_scene_name != SceneLoaderBase::zero_scene &&

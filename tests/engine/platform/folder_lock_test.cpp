@@ -1,6 +1,8 @@
 #include "engine/platform/folder_lock.h"
 
+#include "engine/application.h"
 #include "engine/platform/files.h"
+#include "engine/platform/store.h"
 #include "support/bench.h"
 #include "support/temp_folder.h"
 
@@ -58,6 +60,29 @@ TEST_F(FolderLockTest, ARunningEngineHoldsItsDataFolderUntilItEnds) {
     ExpectInUse(data);
     game.reset();
     EXPECT_TRUE(FolderLock(data).IsHeld());
+}
+
+// A folder that is deleted or moved while the game runs is followed to the new one in its place, which a second game
+// then cannot take; where a second game took it first, the first saves nothing over its progress.
+TEST_F(FolderLockTest, AGameFollowsItsFolderToANewOneInItsPlace) {
+    playtest::SessionOptions options;
+    options.engine.dataFolder = data;
+    std::optional<support::Bench> game(std::in_place, options);
+    Prefs().SetInt("day", 1);
+    fs::rename(data, folder / "moved");
+    EXPECT_TRUE(Prefs().Save()) << Prefs().Problem();
+    ExpectInUse(data);
+
+    fs::remove_all(data);
+    std::optional<FolderLock> second(std::in_place, data);
+    Prefs().SetInt("day", 2);
+    EXPECT_FALSE(Prefs().Save());
+    EXPECT_THAT(Prefs().Problem(), HasSubstr("already open, with its progress in " + data.string()));
+    EXPECT_FALSE(fs::exists(data / "store"));
+
+    second.reset();
+    game.reset();
+    EXPECT_EQ(Store(data / "store").GetInt("day"), 2);
 }
 
 // Nothing can be saved where no lock file can be made, and the game plays on there as it did.
@@ -119,6 +144,40 @@ TEST_F(FolderLockTest, AKilledGameHoldsTheFolderNoLonger) {
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     EXPECT_TRUE(FolderLock(data).IsHeld());
+}
+
+// A file written into a folder that another game holds, by a tool or through a link, is written at once: the write
+// does not wait for that game to end.
+TEST_F(FolderLockTest, AWriteIntoAFolderThatAnotherGameHoldsDoesNotWaitForIt) {
+    std::array<int, 2> held{};
+    std::array<int, 2> done{};
+    ASSERT_EQ(pipe(held.data()), 0);
+    ASSERT_EQ(pipe(done.data()), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const FolderLock lock(data);
+        close(held[1]);
+        close(done[1]);
+        char unused = 0;
+        _exit(read(done[0], &unused, 1) == 0 ? 0 : 1);
+    }
+    close(held[1]);
+    close(done[0]);
+    char unused = 0;
+    ASSERT_EQ(read(held[0], &unused, 1), 0);
+    close(held[0]);
+
+    WriteFile(data / "store", R"({"day": 3})");
+    fs::create_directories(folder / "mine");
+    fs::create_symlink(data / "store", folder / "mine/store");
+    Store store(folder / "mine/store");
+    store.SetInt("day", store.GetInt("day") + 1);
+    const bool saved = store.Save();
+    close(done[1]);
+    waitpid(child, nullptr, 0);
+    EXPECT_TRUE(saved) << store.Problem();
+    EXPECT_EQ(Store(data / "store").GetInt("day"), 4);
 }
 
 // A program that the game starts, such as a browser for a link, must not keep the folder once the game ends.

@@ -93,6 +93,17 @@ TEST_F(StoreTest, ReadsAWholeNumberAsEitherKind) {
     EXPECT_EQ(Store(file).GetInt("v", NoInt), NoInt);
 }
 
+// Some editors begin a file they save with a byte order mark.
+TEST_F(StoreTest, ReadsAFileThatBeginsWithAByteOrderMark) {
+    WriteFile(file, "\xef\xbb\xbf{\"day\": 3}\r\n");
+    const Store store(file);
+    EXPECT_EQ(store.Problem(), "");
+    EXPECT_EQ(store.GetInt("day"), 3);
+
+    WriteFile(file, "\xef\xbb{\"day\": 3}");
+    EXPECT_NE(Store(file).Problem(), "");
+}
+
 TEST_F(StoreTest, TellsItsObserverOfWritesAndDeletions) {
     Store store(file);
     std::string seen;
@@ -206,6 +217,8 @@ TEST_F(StoreTest, KeepsTheEntriesBeforeACutOrAnyTrailingRubbish) {
         {R"({"a": "x", "b": 1e400, "c": 4, "d)", {{"a", "x"}, {"c", "4"}}},
         {R"({"a": 1, "b" 4})", {{"a", "1"}}},
         {R"({"a": 01, "b": 4})", {}},
+        {R"({"a": 1, "v": [}, "b": 4})", {{"a", "1"}}},
+        {R"({"a": 1, "v": {"w": [}}, "b": 4})", {{"a", "1"}}},
     };
     for (const auto& [damaged, kept] : files) {
         SCOPED_TRACE(damaged);
@@ -234,6 +247,9 @@ TEST_F(StoreTest, LosesOnlyTheEntryThatHoldsTextThatIsNoText) {
         {R"({"TaskIndex": 2, "Name": "\ud800", "DayCount": 4})",
          R"("Name" holds an escape that stands for no character)"},
         {R"({"TaskIndex": 2, "Name": "\q", "DayCount": 4})", R"("Name" holds an unknown escape (\q))"},
+        {"{\"TaskIndex\": 2, \"Name\xc2\x9b"
+         "2J\": true, \"DayCount\": 4}",
+         R"("Name\xC2\x9B2J" holds a true or false)"},
     };
     for (const auto& [damaged, told] : files) {
         SCOPED_TRACE(damaged);
@@ -356,10 +372,15 @@ TEST_F(StoreTest, KeepsKeysThatAreNoTextApartAndLargeNumbersOutOfItsInts) {
     first.SetInt("a\xff", 1);
     first.SetInt("a\xfe", 2);
     first.SetInt("plain \uf780", 3);
+    first.SetInt("plain \x80", 4);
+    first.SetInt("\uf7ff\uf780\xef", 5);
     ASSERT_TRUE(first.Save());
     const Store second(file);
     EXPECT_EQ(second.GetInt("a\xff"), 1);
     EXPECT_EQ(second.GetInt("a\xfe"), 2);
+    EXPECT_EQ(second.GetInt("plain \uf780"), 3);
+    EXPECT_EQ(second.GetInt("plain \x80"), 4);
+    EXPECT_EQ(second.GetInt("\uf7ff\uf780\xef"), 5);
 
     WriteFile(file, R"({"big": 4294967295})");
     EXPECT_EQ(Store(file).GetInt("big", 7), 7);

@@ -127,6 +127,16 @@ TEST(ContentFile, AFileThatWouldNeverEndIsRefusedAndSaysWhichItIs) {
                 testing::ThrowsMessage<ContentError>(testing::StartsWith("wide.yaml:")));
     EXPECT_THAT([&] { Data::Parse(wide, "wide.yaml"); },
                 testing::ThrowsMessage<ContentError>(HasSubstr("holds more than 64 MiB of text once its aliases")));
+    // Few values and short texts, but every item of a list takes the key that it stands under: half a million items
+    // under a key of 200 letters would be more than 100 MB.
+    std::string keyed = "a: &a [x, x, x, x, x, x, x, x, x, x]\n";
+    for (char level = 'b'; level <= 'e'; ++level) {
+        keyed += fmt::format("{0}: &{0} [*{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}, *{1}]\n", level,
+                             static_cast<char>(level - 1));
+    }
+    keyed += "f: &f [*e, *e, *e, *e, *e]\n" + std::string(200, 'k') + ": *f\n";
+    EXPECT_THAT([&] { Data::Parse(keyed, "keyed.yaml"); },
+                testing::ThrowsMessage<ContentError>(HasSubstr("holds more than 64 MiB of text once its aliases")));
     EXPECT_THAT([] { Data::Load("/dev/zero"); },
                 testing::ThrowsMessage<ContentError>(HasSubstr("/dev/zero: cannot be read, or is no plain file")));
 
@@ -136,6 +146,35 @@ TEST(ContentFile, AFileThatWouldNeverEndIsRefusedAndSaysWhichItIs) {
     Resources::Mount(folder.Path());
     EXPECT_THAT([] { Resources::LoadScene("Hollow"); },
                 testing::ThrowsMessage<ContentError>(HasSubstr("Hollow/scene.yaml: a scene is a list of its objects")));
+}
+
+// A file may nest a value 100 deep, under lists or through aliases, but no deeper: an alias nests what it names as
+// deep as it stands, and so does an anchor that holds it.
+TEST(ContentFile, AFileNestedMoreThanAHundredDeepIsRefusedHoweverItsAliasesNestIt) {
+    const auto nested = [](int depth, const std::string& inner) {
+        return std::string(depth, '[') + inner + std::string(depth, ']');
+    };
+    const std::string chain = "a: &a " + nested(60, "1") + "\nb: &b [*a]\n";
+    const std::pair<std::string, const char*> files[] = {
+        {"a: " + nested(99, "1"), ""},
+        {"a: " + nested(100, "1"), "f.yaml:1: a: nested too deeply"},
+        {"s: &s 1\na: " + nested(99, "*s"), ""},
+        {"s: &s 1\na: " + nested(100, "*s"), "f.yaml:2: a: nested too deeply"},
+        {"l: &l [1]\na: " + nested(98, "*l"), ""},
+        {"l: &l [1]\na: " + nested(99, "*l"), "f.yaml:2: a: nested too deeply"},
+        {chain + "c: " + nested(38, "*b"), ""},
+        {chain + "c: " + nested(39, "*b"), "f.yaml:3: c: nested too deeply"},
+        {chain + "c: &c [[*b]]\nd: " + nested(37, "*c"), "f.yaml:4: d: nested too deeply"},
+    };
+    for (const auto& [file, message] : files) {
+        SCOPED_TRACE(file.substr(0, 80));
+        if (*message == '\0') {
+            EXPECT_NO_THROW(Data::Parse(file, "f.yaml"));
+        } else {
+            EXPECT_THAT([&] { Data::Parse(file, "f.yaml"); },
+                        testing::ThrowsMessage<ContentError>(testing::StrEq(message)));
+        }
+    }
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheWorldPoseUnderAMirroredOrFlatParent) {

@@ -70,6 +70,7 @@ TEST(Settings, AFaultyValueStopsTheGameAndSaysWhere) {
         {"store_hosts: none", "1: store_hosts: expected keys and values"},
         {"custom_global_assets_version: -1", "1: custom_global_assets_version: expected a version number"},
         {"click_btn_sound: NoSuchSound", "1: click_btn_sound: unknown sound \"NoSuchSound\""},
+        {"platform: desktop\nclick_btn_sound: ~", "2: click_btn_sound: unknown sound \"\""},
         {"available_languages: [&k English]\n\n\n*k : maybe", "4: English: no such setting"},
         {"ads:\n  formats: " + std::string(100'000, '['), "2: formats: nested too deeply"},
         {"maker:\n  name:\n" + Repeated("  - ", 100'000) + "x", "3: name: nested too deeply"},
