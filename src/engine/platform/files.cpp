@@ -105,10 +105,12 @@ void WriteFile(const fs::path& given, std::string_view bytes) {
     // not the folder's, which the game that holds the folder keeps: a write never waits for a game to end. One that
     // waited for a draft that has since become the file, or was removed, starts again on a new draft.
     const fs::path draft = file.string() + ".new";
-    while (true) {
+    // A file system that tells a file's identity otherwise by its path than by its handle must not make this endless.
+    constexpr int MostDrafts = 100;
+    for (int drafts = 1;; ++drafts) {
         const OpenFile out(draft, O_WRONLY | O_CREAT | O_NOFOLLOW);
         out.TryLock();
-        if (!out.IsStillAtItsPath()) continue;
+        if (drafts < MostDrafts && !out.IsStillAtItsPath()) continue;
         try {
             out.Truncate();
             out.WriteAll(bytes);

@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -159,8 +160,9 @@ TEST_F(FolderLockTest, AWriteIntoAFolderThatAnotherGameHoldsDoesNotWaitForIt) {
         const FolderLock lock(data);
         close(held[1]);
         close(done[1]);
-        char unused = 0;
-        _exit(read(done[0], &unused, 1) == 0 ? 0 : 1);
+        // Held until the write is done, or at most a minute, so that a write that waits fails rather than hangs.
+        pollfd writeDone{.fd = done[0], .events = POLLIN};
+        _exit(poll(&writeDone, 1, 60'000) == 1 ? 0 : 1);
     }
     close(held[1]);
     close(done[0]);
@@ -175,7 +177,9 @@ TEST_F(FolderLockTest, AWriteIntoAFolderThatAnotherGameHoldsDoesNotWaitForIt) {
     store.SetInt("day", store.GetInt("day") + 1);
     const bool saved = store.Save();
     close(done[1]);
-    waitpid(child, nullptr, 0);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write waited for the game to end";
     EXPECT_TRUE(saved) << store.Problem();
     EXPECT_EQ(Store(data / "store").GetInt("day"), 4);
 }
