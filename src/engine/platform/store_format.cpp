@@ -37,7 +37,7 @@ std::string Utf8(char32_t point) {
     return text;
 }
 
-std::string KeyFromFile(std::string_view key) {
+std::string TextFromFile(std::string_view key) {
     std::string read;
     const std::string first = Utf8(FirstStrayByte);
     const std::string last = Utf8(FirstStrayByte + 0x7F);
@@ -166,7 +166,7 @@ private:
         SkipBlanks();
         if (AtEnd()) return CutShort();
 
-        const std::string name = KeyFromFile(key->text);
+        const std::string name = TextFromFile(key->text);
         const auto keep = [&](std::optional<StoreValue> value, std::string_view kind) {
             if (!key->fault.empty()) {
                 Fail(fmt::format("the key {} holds {}", Quoted(name), key->fault));
@@ -182,7 +182,7 @@ private:
                 std::optional<Text> text = ReadString();
                 if (!text) return false;
                 if (!text->fault.empty()) return keep(std::nullopt, text->fault);
-                return keep(std::move(text->text), {});
+                return keep(TextFromFile(text->text), {});
             }
             case '{':
             case '[': return SkipNested() && keep(std::nullopt, "a list or an object");
@@ -354,7 +354,7 @@ private:
 
 }  // namespace
 
-std::string KeyForFile(std::string_view key) {
+std::string TextForFile(std::string_view key) {
     std::string written;
     const std::string first = Utf8(FirstStrayByte);
     const std::string last = Utf8(FirstStrayByte + 0x7F);
@@ -377,7 +377,14 @@ std::string WriteStoreFile(const StoreEntries& entries) {
     using Json = nlohmann::json;
     Json json = Json::object();
     for (const auto& [key, value] : entries) {
-        json[KeyForFile(key)] = std::visit([](const auto& held) { return Json(held); }, value);
+        const auto written = [](const auto& held) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(held)>, std::string>) {
+                return Json(TextForFile(held));
+            } else {
+                return Json(held);
+            }
+        };
+        json[TextForFile(key)] = std::visit(written, value);
     }
     return json.dump(1, ' ', false, Json::error_handler_t::replace) + "\n";
 }

@@ -367,8 +367,12 @@ TEST_F(StoreTest, KeepsEveryWholeEntryAtEveryCutOfARealStore) {
     }
 }
 
+// Keys and texts that hold bytes that are no UTF-8, or the characters that the file uses for such bytes, read back as
+// they were written.
 TEST_F(StoreTest, KeepsKeysThatAreNoTextApartAndLargeNumbersOutOfItsInts) {
     Store first(file);
+    const char* texts[] = {"a\xff", "plain \uf780", "\uf7ff\uf780\xef", "\xc3", "Тави ✉"};
+    for (const char* text : texts) first.SetString(fmt::format("text {}", text), text);
     first.SetInt("a\xff", 1);
     first.SetInt("a\xfe", 2);
     first.SetInt("plain \uf780", 3);
@@ -381,6 +385,8 @@ TEST_F(StoreTest, KeepsKeysThatAreNoTextApartAndLargeNumbersOutOfItsInts) {
     EXPECT_EQ(second.GetInt("plain \uf780"), 3);
     EXPECT_EQ(second.GetInt("plain \x80"), 4);
     EXPECT_EQ(second.GetInt("\uf7ff\uf780\xef"), 5);
+    for (const char* text : texts) EXPECT_EQ(second.GetString(fmt::format("text {}", text)), text);
+    EXPECT_EQ(second.Problem(), "");
 
     WriteFile(file, R"({"big": 4294967295})");
     EXPECT_EQ(Store(file).GetInt("big", 7), 7);
