@@ -30,6 +30,25 @@ protected:
         EXPECT_THAT([&] { FolderLock again(data); }, ThrowsMessage<FolderInUse>(HasSubstr(data.string())));
     }
 
+    /// Starts a game in another process that holds the folder and then ends with what `meanwhile` gives, and returns
+    /// once it holds the folder.
+    pid_t HeldByAnotherGame(const std::function<int()>& meanwhile) {
+        std::array<int, 2> held{};
+        EXPECT_EQ(pipe(held.data()), 0);
+        const pid_t child = fork();
+        EXPECT_GE(child, 0);
+        if (child == 0) {
+            const FolderLock lock(data);
+            close(held[1]);
+            _exit(meanwhile());
+        }
+        close(held[1]);
+        char unused = 0;
+        EXPECT_EQ(read(held[0], &unused, 1), 0);
+        close(held[0]);
+        return child;
+    }
+
     support::TempFolder folder;
     fs::path data = folder / "data";
 };
@@ -128,19 +147,9 @@ TEST_F(FolderLockTest, HoldsAFolderWhoseLockFileCannotBeOpened) {
 
 // The system lets go of the lock with the process, so that a crash or a kill leaves no stale lock behind.
 TEST_F(FolderLockTest, AKilledGameHoldsTheFolderNoLonger) {
-    std::array<int, 2> held{};
-    ASSERT_EQ(pipe(held.data()), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const FolderLock lock(data);
-        close(held[1]);
-        while (true) pause();
-    }
-    close(held[1]);
-    char unused = 0;
-    ASSERT_EQ(read(held[0], &unused, 1), 0);
-    close(held[0]);
+    const pid_t child = HeldByAnotherGame([]() -> int {
+        for (;;) pause();
+    });
     ExpectInUse(data);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
@@ -150,25 +159,15 @@ TEST_F(FolderLockTest, AKilledGameHoldsTheFolderNoLonger) {
 // A file written into a folder that another game holds, by a tool or through a link, is written at once: the write
 // does not wait for that game to end.
 TEST_F(FolderLockTest, AWriteIntoAFolderThatAnotherGameHoldsDoesNotWaitForIt) {
-    std::array<int, 2> held{};
     std::array<int, 2> done{};
-    ASSERT_EQ(pipe(held.data()), 0);
     ASSERT_EQ(pipe(done.data()), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        const FolderLock lock(data);
-        close(held[1]);
+    const pid_t child = HeldByAnotherGame([&] {
         close(done[1]);
         // Held until the write is done, or at most a minute, so that a write that waits fails rather than hangs.
         pollfd writeDone{.fd = done[0], .events = POLLIN};
-        _exit(poll(&writeDone, 1, 60'000) == 1 ? 0 : 1);
-    }
-    close(held[1]);
+        return poll(&writeDone, 1, 60'000) == 1 ? 0 : 1;
+    });
     close(done[0]);
-    char unused = 0;
-    ASSERT_EQ(read(held[0], &unused, 1), 0);
-    close(held[0]);
 
     WriteFile(data / "store", R"({"day": 3})");
     fs::create_directories(folder / "mine");

@@ -30,12 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-#if __has_feature(address_sanitizer)
-constexpr bool UnderAddressSanitizer = true;
-#else
-constexpr bool UnderAddressSanitizer = false;
-#endif
-
 constexpr std::size_t KiB = 1, MiB = 1024 * KiB, GiB = 1024 * MiB;
 
 struct Ending {
@@ -49,14 +43,6 @@ struct Ending {
 
 class AddressSpace : public testing::Test {
 protected:
-    void SetUp() override {
-        if (UnderAddressSanitizer) {
-            GTEST_SKIP()
-                << "the address sanitizer reserves terabytes of shadow memory, so no program of this build can "
-                   "start under a limit on its address space";
-        }
-    }
-
     /// Runs `program` with at most `limit` KiB of address space and a data folder of its own. The game is asked to end
     /// once its menu has loaded, as a player would close it.
     Ending Run(const std::string& program, std::vector<std::string> arguments, std::size_t limit) {
